@@ -11,3 +11,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Settings structs are filled by designated initialisers that name only what differs.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+# Debian 12's std::stable_sort calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)

@@ -1,0 +1,25 @@
+#include "engine/base/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+inline namespace engine {
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    std::string name = readable ? readable.get() : type.name();
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+        name.replace(at, 2, ".");
+    }
+    return name;
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
+    return name.substr(name.rfind('.', name.find('<')) + 1);
+}
+
+}  // namespace engine

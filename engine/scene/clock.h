@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+inline namespace engine {
+
+/// The engine's clocks, in seconds. They move once a frame, by what the host reports.
+class Clock {
+public:
+    using CalendarTime = std::chrono::system_clock::time_point;
+
+    static constexpr float FixedStep = 0.02f;
+
+    /// A stall longer than this counts as this long, except on the real clock.
+    static constexpr float LongestFrame = 0.2f;
+
+    /// This frame's scaled time; `FixedStep` during a fixed step.
+    static float Delta() { return state.delta; }
+    static float RealDelta() { return state.realDelta; }
+
+    /// Scaled time since the engine began.
+    static double Now() { return state.now; }
+    static double RealNow() { return state.realNow; }
+
+    /// Frames begun so far.
+    static std::int64_t Frame() { return state.frame; }
+
+    /// A new scale counts from the next frame on.
+    static float Scale() { return state.scale; }
+    static void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
+
+    /// The date and time, in UTC. It runs on with the real clock from where the host last set it.
+    static CalendarTime Calendar();
+    static void SetCalendar(CalendarTime time);
+
+private:
+    friend class Engine;
+
+    struct State {
+        float delta, realDelta, scale;
+        double now, realNow;
+        std::int64_t frame;
+        CalendarTime calendarAtStart;
+    };
+
+    static void Reset() { state = {.scale = 1}; }
+    static void Advance(double realSeconds);
+
+    static inline State state{.scale = 1};
+};
+
+}  // namespace engine
