@@ -116,7 +116,7 @@ void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
         SetRotation(before.rotation);
         SetLocalScale(Divided(before.scale, parent ? parent->WorldScale() : Vec3(1), local.scale));
     }
-    for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < components.size(); ++i) {
         Guarded(components[i].get(), [&] { components[i]->OnParentChanged(); });
     }
     World::Current().Refresh(*this);

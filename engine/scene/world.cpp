@@ -95,7 +95,7 @@ void World::Leave(Component& component, Component::Tick tick) {
 
 void World::StartPending() {
     // By index, since a start may enable more components.
-    for (std::size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
         Component* component = pendingStarts[i].Get();
         if (!component || !component->life.running || component->life.started) continue;
         component->life.started = true;
@@ -166,7 +166,7 @@ void World::SayFarewell(Component& component) {
 void World::Bury(SceneObject& object) {
     object.dying = true;
     for (SceneObject* child : std::exchange(object.children, {})) Bury(*child);
-    for (std::size_t i = 0; i < object.components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
         SayFarewell(*object.components[i]);
         object.components[i]->Expire();
     }
@@ -182,7 +182,7 @@ void World::Bury(SceneObject& object) {
 void World::DestroyAt(Entity& entity, double time) { doomed.push_back({entity, time}); }
 
 void World::DestroyDue() {
-    for (std::size_t i = 0; i < doomed.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
         const Doom doom = doomed[i];
         if (doom.time > Clock::Now()) continue;
         if (auto* object = doom.entity.As<SceneObject>()) Destroy(*object);
