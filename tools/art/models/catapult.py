@@ -2,10 +2,10 @@
 
 from . import headgear, motions, weapons
 from .figure import Outfit, enlarge, figure
-from .palette import (DARK_IRON, DARK_WOOD, EMBER, LEATHER, LINEN, PALE_WOOD, ROCK, SNOW, TEAM,
-                      TEAM_MID, WOOD)
+from .palette import (DARK_IRON, DARK_WOOD, EMBER, GOLD, LEATHER, LINEN, PALE_WOOD, ROCK, SNOW,
+                      TEAM, TEAM_MID, WOOD)
 from .rig import Clip, keyed, still
-from .shapes import box, cone, lathe, rod
+from .shapes import blade, box, cone, lathe, rod, star
 from .vectors import sin
 
 WHEEL_RADIUS = 0.72
@@ -32,12 +32,13 @@ def _carriage(rank):
     deck = box(2.5, 0.4, 3.7, WOOD).move(y=0.65)
     frame = box(0.3, 1.9, 0.34, DARK_WOOD).move(0.55, 1.0, 0.95).pair().move(x=ARM_X)
     buffer = rod((-0.75, 2.8, 0.95), (0.75, 2.8, 0.95), 0.32, TEAM, capped=True).move(x=ARM_X)
-    mantlet = box(2.6, 1.05, 0.25, TEAM) + box(2.75, 0.2, 0.36, rank.trim).move(y=1.0)
+    mantlet = (box(2.6, 1.05, 0.25, TEAM) + box(2.75, 0.2, 0.36, rank.trim).move(y=1.0)
+               + blade(star(0.45, 0.2), 0.3, GOLD, (0, 0)).move(0, 0.5, 0.13))
     tailboard = box(2.6, 0.65, 0.3, TEAM_MID).move(0, 0.65, -1.85)
     carriage = deck + frame + buffer + tailboard + mantlet.turn(pitch=-18).move(0, 0.6, 2.0)
     if rank.stage >= 2:
         spike = cone(0.22, 0.8, rank.edge).turn(pitch=85)
-        carriage += spike.move(0.8, 1.05, 1.9).pair() + spike.move(0, 1.05, 1.9)
+        carriage += spike.move(0.8, 1.05, 1.9).pair()
     return carriage
 
 

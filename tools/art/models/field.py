@@ -10,7 +10,7 @@ from .mesh import Mesh, Triangle, join
 from .palette import (AUTUMN, BLOSSOM, DARK_WOOD, DIRT, FOREST_FLOOR, GRASS, LEAF, LUSH_GRASS,
                       PALE_WOOD, SAND, SNOW, STONE, WHITE, paint)
 from .rig import still
-from .shapes import box, face, oval, patch
+from .shapes import box, oval, patch
 from .vectors import UP, lerp, smoothstep
 
 LAYOUT = json.loads((Path(__file__).parents[3] / "assets/config/battlefield.json").read_text())
@@ -32,8 +32,8 @@ def _both_ways(lines):
     return [-v for v in reversed(lines[1:])] + lines
 
 
-COLUMNS = _both_ways(_spread(24, 2, 28, 33, 40, 48, 58, 80, 220))
-ROWS = [BANK + z for z in _spread(40, 2, 45, 52, 62, 80, 260)]
+COLUMNS = _both_ways(_spread(24, 2, 28, 34, 44, 60, 220))
+ROWS = [BANK + z for z in _spread(39.6, 2.2, 46, 58, 260)]
 
 
 def _meander(x):
@@ -55,8 +55,8 @@ def _paths():
     for house, ford in ((barracks, LAYOUT["fords"][0]), (archery, LAYOUT["fords"][-1])):
         bend = (ford, -12)
         paths += [(house["position"], house["door"], 1.9), (house["door"], bend, 1.7),
-                  (bend, (ford, 0), 1.7), (house["door"], square, 1.3)]
-    paths += [(h["position"], h["position"], h["size"] * 0.7) for h in HOUSES]
+                  (bend, (ford, 0), 1.7), (house["door"], square, 1.1)]
+    paths += [(h["position"], h["position"], h["size"] * 0.66) for h in HOUSES]
     for mine in MINES:
         paths += [(mine["position"], centre["position"], 1.5),
                   (mine["position"], mine["position"], mine["radius"] + 1.3)]
@@ -77,7 +77,7 @@ def _from_path(x, z):
     point = (x, z) if z < 0 else (-x, -z)
     nearness = sum(math.exp(-2 * min(60, _from_segment(point, a, b) - width))
                    for a, b, width in PATHS)
-    return -math.log(nearness) / 2 + 0.3 * _noise(x * 2.5, z * 2.5)
+    return -math.log(nearness) / 2 + 0.3 * _noise(x * 1.6, z * 1.6)
 
 
 def _outside(x, z):
@@ -110,11 +110,11 @@ def _level(polygon, paint_at):
 def _painted(triangle):
     """Cuts the edges of paths and of lusher patches into the ground, so nothing is drawn twice."""
     earth, rest = _split(triangle, 2, 0.0)
-    verge, meadow = _split(rest, 2, 0.35)
+    verge, meadow = _split(rest, 2, 0.3)
     plain, lush = _split(meadow, 3, 0.3)
     return (_level(earth, lambda x, z: DIRT.mix(SAND, 0.3 + 0.4 * _noise(x * 2, z * 2)))
             + _level(verge, lambda x, z: _grass(x, z).shade(0.86))
-            + _level(plain, _grass) + _level(lush, lambda x, z: _grass(x, z).mix(LEAF, 0.3)))
+            + _level(plain, _grass) + _level(lush, lambda x, z: _grass(x, z).mix(LEAF, 0.38)))
 
 
 def _meadow(side):
@@ -146,7 +146,7 @@ def _mirrored_section(section):
 
 def _banks():
     lip = [(BANK - 0.3, -0.25, paint(0xC2955A)), (BANK, 0, paint(0xD9B273))]
-    beach = [(RIVER - 0.3, -0.4, SAND.shade(0.85)), (BANK - 0.3, -0.25, SAND)]
+    beach = [(RIVER - 0.3, -0.4, SAND.shade(0.9)), (BANK - 0.3, -0.25, SAND)]
     return join(_ribbon(s) + _ribbon(_mirrored_section(s)) for s in (lip, beach))
 
 
@@ -182,12 +182,12 @@ def _on_land(x, z, margin):
 def _forest(dice):
     def fits(x, z):
         # Trees at the camera's end stand further off, or they would hide the player's base.
-        clearing = 6 if z < -HALF_LENGTH and abs(x) < HALF_WIDTH + 3 else 3
-        in_sight = _outside(x, z) < 19 or (z > 0 and abs(x) < 34)
+        clearing = 6 if z < -HALF_LENGTH and abs(x) < HALF_WIDTH + 3 else 2.6
+        in_sight = _outside(x, z) < 15 or (z > 0 and abs(x) < 16 + z * 0.35)
         return _outside(x, z) > clearing and in_sight and _on_land(x, z, 1.5)
 
     trees = []
-    for x, z in _scatter(dice, 2500, lambda x, z: 4.6 + 0.2 * _outside(x, z), 42, (-61, 84), fits):
+    for x, z in _scatter(dice, 2500, lambda x, z: 4.2 + 0.17 * _outside(x, z), 42, (-58, 84), fits):
         size = dice.uniform(0.85, 1.1) + 0.022 * _outside(x, z)
         if dice.random() < 0.58:
             tree = nature.pine(dice)
@@ -199,10 +199,11 @@ def _forest(dice):
 
 def _hedgerow(dice):
     def fits(x, z):
-        return 1.0 < _outside(x, z) < 2.6 and _on_land(x, z, 0.8)
-    kinds = (nature.bush, nature.bush, nature.boulder, nature.boulder, lambda _: nature.toadstool())
-    return join(dice.choice(kinds)(dice).scale(dice.uniform(0.8, 1.3)).move(x, 0, z)
-                for x, z in _scatter(dice, 900, lambda x, z: 4.2, 26, (-46, 46), fits))
+        by_fence = abs(x) < 15 and abs(z) < HALF_LENGTH + 2.4
+        return 0.6 < _outside(x, z) < 3.4 and _on_land(x, z, 0.8) and not by_fence
+    kinds = (nature.bush, nature.bush, nature.bush, nature.boulder, lambda _: nature.toadstool())
+    return join(dice.choice(kinds)(dice).scale(dice.uniform(0.85, 1.2)).move(x, 0, z)
+                for x, z in _scatter(dice, 900, lambda x, z: 4.4, 26, (-46, 46), fits))
 
 
 def _fences():

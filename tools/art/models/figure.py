@@ -8,8 +8,7 @@ from .mesh import Mesh, join
 from .palette import (BLUSH, BRONZE, CHESTNUT, DARK_LEATHER, GEM, GLINT, GOLD, INK, IRON, LEATHER,
                       SKIN, SNOW, STEEL, TEAM, TEAM_DARK, TEAM_MID, WHITE, Paint, paint)
 from .rig import still
-from .shapes import (ball, blade, cone, dome, face, gem, lathe, oval, rectangle, rod, sheet, slab,
-                     star, symmetric)
+from .shapes import ball, blade, cone, dome, face, gem, lathe, oval, rectangle, sheet, star
 from .vectors import ZERO, cos, sin
 
 HIP_HEIGHT = 1.15
@@ -32,7 +31,7 @@ class Rank:
 
 
 RANKS = (Rank(0, IRON, STEEL), Rank(1, BRONZE, STEEL), Rank(2, STEEL, STEEL),
-         Rank(3, GOLD, paint(0xFFE27A)), Rank(4, GOLD, paint(0x9CFFF0)))
+         Rank(3, GOLD, paint(0xFFE27A)), Rank(4, GOLD, paint(0xA8FFF2)))
 
 
 @dataclass(frozen=True)
@@ -79,7 +78,7 @@ def armed(outfit, rank, hat, right=None, left=None):
     model = figure(outfit, rank, hat(rank))
     for hand, held in (("hand_r", right), ("hand_l", left)):
         if held:
-            model.attach(hand, held.scale(rank.weapon_size))
+            model.attach(hand, held.scale(rank.weapon_size).skylit(1.1))
     return model
 
 
@@ -102,9 +101,9 @@ def _torso(outfit, rank):
 def _arm(outfit, rank):
     arm = lathe([(0.23, -0.9), (0.32, -0.05), (0, 0.25)], outfit.sleeves, 6)
     if outfit.pauldrons or rank.stage >= 1:
-        guard = dome(0.56, 0.48, outfit.pauldrons or rank.trim, 6, 2)
+        guard = dome(0.56, 0.48, outfit.pauldrons or rank.trim, 6, 2).scale(1 + 0.06 * rank.stage)
         if rank.stage >= 1:
-            guard += lathe([(0.62, -0.1), (0.54, 0.1)], rank.trim.shade(0.88), 6)
+            guard += lathe([(0.64, -0.1), (0.55, 0.1)], TEAM_DARK, 6).scale(1 + 0.06 * rank.stage)
             arm += lathe([(0.29, -0.85), (0.35, -0.55)], rank.trim, 6)
         if rank.stage >= 3:
             guard += cone(0.2, 0.6, rank.edge).move(y=0.38).turn(roll=-20)
@@ -119,7 +118,7 @@ def _leg(outfit):
 
 
 def _cape(hem, girth):
-    rows = [(0.55, 0.0, 0.0), (0.9, -0.6, -0.36), (1.12, -1.75, -0.62), (1.17, -2.0, -0.68)]
+    rows = [(0.55, 0.0, 0.0), (0.9, -0.6, -0.36), (1.25, -1.75, -0.62), (1.32, -2.0, -0.68)]
     grid = [[(width * girth * u, y, z + 0.3 * u * u) for u in (-1, -0.5, 0, 0.5, 1)]
             for width, y, z in rows]
     return join(face([top[i], top[i + 1], low[i + 1], low[i]],
@@ -130,7 +129,7 @@ def _cape(hem, girth):
 def _wings():
     feather = [(0, 0), (0.3, 0.9), (0, 1.5), (-0.24, 0.9)]
     wing = join(blade(feather, 0.2, colour, (0, 0.8)).scale(size).turn(roll=-spread)
-                for spread, size, colour in ((36, 1.75, GOLD), (56, 1.5, SNOW), (78, 1.2, SNOW)))
+                for spread, size, colour in ((38, 2.0, GOLD), (57, 1.75, SNOW), (78, 1.4, SNOW)))
     return wing.turn(yaw=18).move(x=0.3).pair()
 
 
@@ -154,7 +153,8 @@ def _head(outfit):
                   paint(0x8A2F35))
     nose = ball(0.16, outfit.skin.mix(BLUSH, 0.3), 5, 3).move(0, -0.28, 0.96)
     features = (eye + on_face(brow, 0.06) + on_face(cheek, 0.005)).pair()
-    return skull + features + on_face(glints, 0.05) + on_face(smile, 0.015) + nose
+    head = skull + features + on_face(glints, 0.05) + on_face(smile, 0.015) + nose
+    return head.skylit(0.4)
 
 
 def badge(rank, height, depth):

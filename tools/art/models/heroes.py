@@ -2,7 +2,7 @@
 
 from . import headgear, motions, weapons
 from .figure import Outfit, armed, enlarge
-from .palette import (DARK_LEATHER, GINGER, GOLD, INK, LEATHER, LINEN, SNOW, STEEL, TAN, TEAM, UMBER,
+from .palette import (DARK_LEATHER, GINGER, GOLD, INK, LEATHER, LINEN, SNOW, STEEL, TEAM, UMBER,
                       paint)
 from .shapes import lathe
 
@@ -12,7 +12,7 @@ HERO_SIZE = 1.25
 def huntress(rank):
     outfit = Outfit(brows=GINGER.shade(0.7), iris=paint(0x1E6B48), frown=8, skirt=SNOW, belt=GOLD,
                     sleeves=SNOW, gloves=LEATHER, trousers=LINEN, girth=0.88, caped=True)
-    model = armed(outfit, rank, headgear.huntress_hair, left=weapons.bow(rank, GOLD, 2.0))
+    model = armed(outfit, rank, headgear.huntress_hair, left=weapons.bow(rank, GOLD, 1.85))
     model.attach("body", weapons.quiver())
     model.add("ammo", weapons.arrow(2.5, 0.07, GOLD), "hand_l", (0.1, 0.15, 0.2))
     motions.animate(model, motions.WITH_BOW, attack=motions.draw_bow, skill=motions.leaping_volley)

@@ -1,11 +1,11 @@
 """The parts of buildings: walls, roofs, towers, doors, flags and yard clutter."""
 
-from .mesh import Mesh, join
+from .mesh import join
 from .palette import (BONE, DARK_IRON, DARK_WOOD, EMBER, GOLD, INK, LAMP, LINEN, PALE_WOOD, PLASTER,
-                      ROCK, SCARLET, SNOW, STEEL, STRAW, TEAM, TEAM_DARK, TEAM_MID, WOOD)
+                      ROCK, SCARLET, SNOW, STEEL, STRAW, TEAM, TEAM_MID, WOOD)
 from .rig import Clip, still
-from .shapes import (ball, blade, box, cone, drum, face, gem, lathe, oval, rectangle, rod, sheet,
-                     slab, symmetric, tube)
+from .shapes import (ball, blade, box, cone, face, gem, lathe, oval, rectangle, rod, sheet, slab,
+                     symmetric, tube)
 from .vectors import cos, lerp, sin
 from .weapons import stone
 
@@ -23,11 +23,12 @@ def both_faces(mesh):
 
 def building(mesh, flags, flag_size=1.0):
     """A house with a flag that waves from each (x, y, z) of `flags`."""
-    model = still(mesh.graded(0, 2.5, 0.8))
+    model = still(mesh.graded(0, 2.5, 0.9))
     pole = rod((0, -0.8, 0), (0, 2.1, 0), 0.1, DARK_WOOD) + gem(0.26, GOLD).move(y=2.2)
-    hoist = slab([(0, -0.6), (1.0, -0.52), (1.0, 0.52), (0, 0.6)], 0.08, TEAM)
-    hoist += slab(oval(0.3, sides=4), 0.14, SNOW).turn(roll=45).move(x=0.55)
-    fly = slab([(0, -0.52), (1.1, -0.48), (0.65, 0), (1.1, 0.48), (0, 0.52)], 0.08, TEAM_MID)
+    # The pale hem keeps a flag apart from the roof of the same colour beneath it.
+    hoist = slab([(0, -0.7), (1.0, -0.62), (1.0, 0.62), (0, 0.7)], 0.14, TEAM, SNOW)
+    hoist += slab(oval(0.38, sides=4), 0.2, SNOW).turn(roll=45).move(x=0.55)
+    fly = slab([(0, -0.62), (1.1, -0.55), (0.65, 0), (1.1, 0.55), (0, 0.62)], 0.14, TEAM, SNOW)
     for i, (x, y, z) in enumerate(flags):
         model.attach("root", pole.scale(flag_size).move(x, y, z))
         model.add(f"flag_{i}", hoist.scale(flag_size), place=(x, y + 1.4 * flag_size, z))
@@ -108,12 +109,15 @@ def gable_roof(length, span, height, gable, ridge=PALE_WOOD, tiles=TEAM):
     return both_faces(join(slope) + verge.pair()) + beam + ends
 
 
-def cone_roof(radius, height, tiles=TEAM, sides=10, finial=GOLD):
-    """Three flared tiers."""
-    profile = [(0, 0), (radius, 0), (radius * 0.62, height * 0.3), (radius * 0.7, height * 0.28),
-               (radius * 0.3, height * 0.62), (radius * 0.38, height * 0.6), (0, height)]
-    roof = lathe(profile, mottled(tiles), sides, smooth=False)
-    return roof + ball(0.3, finial, 5, 3).move(y=height - 0.1)
+def cone_roof(radius, height, tiles=TEAM, sides=10, trim=PALE_WOOD):
+    """Three flared tiers, each in the shade of the one above."""
+    def tier(wide, narrow, low, high, darkest):
+        shell = lathe([(radius * wide, height * low), (radius * narrow, height * high)],
+                      mottled(tiles, 0.04), sides, smooth=False)
+        return shell.graded(height * high, height * low, darkest)
+    roof = tier(1, 0.62, 0, 0.3, 0.62) + tier(0.72, 0.3, 0.28, 0.62, 0.62) + tier(0.4, 0, 0.6, 1, 0.9)
+    eaves = lathe([(0, -0.15), (radius + 0.14, -0.15), (radius - 0.05, 0.06)], trim, sides, False)
+    return roof + eaves + ball(0.3, trim, 5, 3).move(y=height - 0.1)
 
 
 def round_wall(radius, height, paint, sides=10):
@@ -123,7 +127,7 @@ def round_wall(radius, height, paint, sides=10):
 
 def turret(radius, height, paint, roof_height, collar=None):
     rim = lathe([(radius, -0.7), (radius + 0.25, -0.35), (radius + 0.25, 0.05)], collar or paint, 8)
-    top = rim + cone_roof(radius + 0.55, roof_height, sides=8)
+    top = rim + cone_roof(radius + 0.35, roof_height, sides=8, trim=collar or PALE_WOOD)
     slits = both_faces(window(0.45).move(0, height - 2.0, radius * 0.93))
     return round_wall(radius, height, paint, 8) + top.move(y=height) + slits
 
@@ -160,8 +164,11 @@ def banner(width, height):
 
 
 def plinth(size, paint):
-    return lathe([(size * 0.707, 0), (size * 0.68, 0.35), (0, 0.35)],
-                 [paint.shade(0.8), paint], 4, False)
+    """A paved platform with its corners cut."""
+    half, cut = size / 2, size / 2 - 0.7
+    outline = symmetric([(cut, -half), (half, -cut), (half, cut), (cut, half)])
+    paving = _courses(size - 0.8, size - 0.8, paint).move(y=0.4 - half, z=0.19)
+    return (slab(outline, 0.34, paint.shade(0.9), paint.shade(0.75)) + paving).turn(-90).move(y=0.17)
 
 
 def stake(height, paint=WOOD):
@@ -204,9 +211,10 @@ def target(radius):
     return rings.turn(pitch=90).scale(radius)
 
 
-def butt(radius=1.1):
-    legs = rod((0.7, 0, 0.4), (0.2, 1.6, -0.2), 0.12, DARK_WOOD).pair()
-    return legs + target(radius).turn(pitch=-35).move(0, 1.35, 0.25)
+def butt(radius=1.0):
+    """A practice target with a face to either side."""
+    legs = rod((0.7, 0, 0), (0.3, 1.0, 0), 0.14, DARK_WOOD).pair()
+    return legs + both_faces(target(radius).turn(pitch=-35).move(0, 1.35, 0.6))
 
 
 def weapon_rack():

@@ -53,9 +53,11 @@ class Mesh:
         """Copies spaced evenly about the y axis."""
         return join(self.turn(yaw=start + 360 * i / count) for i in range(count))
 
+    def inside_out(self):
+        return self._mapped(lambda p: p, lambda n: (-n[0], -n[1], -n[2]))._rewound()
+
     def two_sided(self):
-        inside = self._mapped(lambda p: p, lambda n: (-n[0], -n[1], -n[2]))._rewound()
-        return self + inside
+        return self + self.inside_out()
 
     def warp(self, place):
         """Sends every point through `place`, keeping the normals."""
@@ -64,6 +66,10 @@ class Mesh:
     def faceted(self):
         return Mesh(flat_triangle(*t.points, None)._replace(paints=t.paints)
                     for t in self.triangles)
+
+    def skylit(self, amount):
+        """Leans the normals upwards, so that blades and faces stay bright on their shaded side."""
+        return self._mapped(lambda p: p, lambda n: unit(add(n, (0, amount, 0))))
 
     def repaint(self, choose):
         """Paints each corner with choose(paint, point)."""

@@ -4,14 +4,14 @@ from .rig import Clip, keyed
 from .vectors import ZERO, add, cos, sin
 
 # How each kind of weapon is held at rest.
-_RELAXED = dict(head=(-7, 0, 0), arm_l=(-10, 0, -24), arm_r=(-38, 0, 28), hand_r=(18, 0, -20))
+_RELAXED = dict(head=(-7, 0, 0), arm_l=(-10, 0, -24), arm_r=(-38, 0, 28), hand_r=(20, 0, -24))
 ONE_HANDED = _RELAXED
 WITH_SHIELD = {**_RELAXED, "arm_l": (-48, 0, -20), "hand_l": (-12, -28, 0)}
 WITH_SPEAR = {**WITH_SHIELD, "hand_r": (6, 0, -9)}
-WITH_SLING = {**_RELAXED, "arm_r": (-55, 0, 38), "hand_r": (150, 0, -25)}
-WITH_BOW = {**_RELAXED, "arm_l": (-48, 0, -30), "hand_l": (12, -45, 10), "arm_r": (-8, 0, 24),
+WITH_SLING = {**_RELAXED, "arm_r": (-70, 0, 50), "hand_r": (160, 0, -12)}
+WITH_BOW = {**_RELAXED, "arm_l": (-50, 0, -48), "hand_l": (22, -55, 0), "arm_r": (-8, 0, 24),
             "ammo_size": 0.0}
-WITH_CROSSBOW = {**_RELAXED, "arm_r": (-45, -12, 0), "hand_r": (-8, -22, 0), "arm_l": (-62, 35, 0)}
+WITH_CROSSBOW = {**_RELAXED, "arm_r": (-25, 0, 32), "hand_r": (-30, 12, -38)}
 
 
 def animate(model, stance, **own_clips):
@@ -77,7 +77,7 @@ def _victory(rest):
 def _defeat(rest):
     def slump(shake):
         return dict(body=(20, 0, 0), body_at=(0, -0.12, 0), head=(22, shake, 0), arm_l=(-20, 0, -8),
-                    arm_r=(-20, 0, 8), hand_r=(100, 15, 0), hand_l=(25, -60, 0), cape=(-10, 0, 0))
+                    arm_r=(-20, 0, 8), hand_r=(88, 25, 0), hand_l=(25, -60, 0), cape=(-10, 0, 0))
     return keyed(rest, {0: slump(-16), 0.5: slump(16), 1: slump(-16)}, 1.8)
 
 
@@ -88,10 +88,10 @@ _LUNGE = dict(body=(22, -26, 0), head=(-20, 20, 0), hips_at=(0, -0.08, 0.55), le
 
 
 def chop(rest):
-    raised = dict(_LEAN_BACK, arm_r=(-150, 0, 35), hand_r=(-65, 0, -20))
-    struck = dict(_LUNGE, arm_r=(-72, 10, 0), hand_r=(98, -10, 0))
-    return keyed(rest, {0: {}, 0.3: raised, 0.4: {**raised, "hand_r": (-80, 0, -20)}, 0.5: struck,
-                        0.65: {**struck, "hand_r": (106, -10, 0)}, 1: {}})
+    raised = dict(_LEAN_BACK, arm_r=(-30, 0, 135), hand_r=(-35, 0, -12))
+    struck = dict(_LUNGE, arm_r=(-72, 10, 0), hand_r=(88, -10, 0))
+    return keyed(rest, {0: {}, 0.3: raised, 0.4: {**raised, "hand_r": (-55, 0, -12)}, 0.5: struck,
+                        0.65: {**struck, "hand_r": (98, -10, 0)}, 1: {}})
 
 
 def slash(rest):
@@ -132,7 +132,7 @@ def _archery(rest, cant, leap):
 
 
 def draw_bow(rest):
-    return _archery(rest, 25, 0)
+    return _archery(rest, 40, 0)
 
 
 def leaping_volley(rest):

@@ -2,7 +2,7 @@
 
 from .mesh import join
 from .palette import DARK_WOOD, GOLD, LEAF, LINEN, LUSH_GRASS, PINE, ROCK, SCARLET, paint
-from .shapes import ball, cone, dome, lathe, oval, patch, rod, star
+from .shapes import ball, cone, dome, lathe, oval, patch, rod
 
 SUNLIT = paint(0xE4F56E)
 
@@ -41,8 +41,9 @@ def broadleaf(dice, leaf=LEAF):
 
 
 def bush(dice):
-    lobes = dome(1.3, 1.6, LEAF, 6, 2) + dome(0.9, 1.1, LEAF, 5, 2).move(1.2, 0, 0.3)
-    return _sunlit(_lumpy(lobes, dice, 0.12), 0, 1.6).turn(yaw=dice.uniform(0, 360))
+    lobes = dome(1.45, 1.6, LEAF, 7, 2) + dome(1.05, 1.1, LEAF, 5, 2).move(1.2, 0, 0.3)
+    berries = patch(oval(0.2, sides=5), dice.choice((SCARLET, LINEN))).move(y=1.45).turn(26).around(3)
+    return (_sunlit(lobes.faceted(), 0, 1.5) + berries.move(y=0.15)).turn(yaw=dice.uniform(0, 360))
 
 
 def boulder(dice, colour=ROCK):
@@ -68,7 +69,9 @@ def flower(dice, colour):
 
 
 def toadstool():
-    return rod((0, 0, 0), (0, 0.6, 0), 0.2, LINEN, sides=4) + dome(0.6, 0.45, SCARLET, 6, 2).move(y=0.5)
+    spots = patch(oval(0.13, sides=4), LINEN).move(y=0.53).turn(26).around(3)
+    cap = dome(0.65, 0.45, SCARLET, 6, 2) + spots
+    return rod((0, 0, 0), (0, 0.9, 0), 0.22, LINEN, sides=4) + cap.move(y=0.8)
 
 
 def reeds(dice):

@@ -4,8 +4,7 @@ import random
 
 from . import nature, weapons
 from .mesh import join
-from .palette import (DEEP_GOLD, EMBER, GLINT, GOLD, GRASS, LAMP, MARBLE, ROCK, SHINING_GOLD, STONE,
-                      TEAM)
+from .palette import DEEP_GOLD, EMBER, GLINT, GOLD, LAMP, MARBLE, ROCK, SHINING_GOLD, STONE, TEAM
 from .masonry import mottled
 from .rig import Clip, still
 from .shapes import blade, gem, lathe, sheet, star
@@ -14,7 +13,7 @@ from .vectors import sin
 
 def mine():
     dice = random.Random(3)
-    crag = ROCK.shade(0.82)
+    crag = ROCK.shade(0.95)
     rocks = nature.boulder(dice, crag).scale(1.9, 2.0, 1.9) + join(
         nature.boulder(dice, crag).scale(dice.uniform(0.8, 1.1)).move(z=1.7).turn(yaw=yaw)
         for yaw in range(20, 380, 72))
@@ -25,14 +24,14 @@ def mine():
                       (GOLD, DEEP_GOLD, GOLD)[side % 3], 5, False)
         return shape.scale(size).move(y=1.0).turn(lean, yaw).move(y=0.4)
 
-    veins = crystal(1.6, 4, 0) + join(crystal(dice.uniform(1.0, 1.25), dice.uniform(36, 52), yaw)
+    veins = crystal(1.75, 4, 0) + join(crystal(dice.uniform(1.15, 1.35), dice.uniform(36, 52), yaw)
                                       for yaw in range(56, 416, 72))
     nuggets = join(gem(dice.uniform(0.3, 0.45), GOLD).move(0, 0.2, 2.9).turn(yaw=yaw)
                    for yaw in range(5, 360, 52))
     model = still(rocks + veins + nuggets)
 
     spark = sheet(star(0.85, 0.16, 4), GLINT).two_sided().turn(pitch=90)
-    places = ((0.3, 4.6, -0.3), (-1.8, 3.3, -1.0), (1.9, 3.2, 0.9), (1.0, 3.0, -2.0), (-1.2, 3.3, 1.8))
+    places = ((0.3, 5.2, -0.3), (-1.8, 3.7, -1), (1.9, 3.7, 0.9), (1, 3.5, -2), (-1.2, 3.7, 1.8))
     for i, place in enumerate(places):
         model.add(f"spark_{i}", spark, place=place)
 

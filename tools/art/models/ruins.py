@@ -4,13 +4,13 @@ import random
 
 from .masonry import cone_roof, crossed_swords, gable_roof, plinth, stake, target
 from .mesh import join
-from .palette import (CHAR, DARK_WOOD, EMBER, HIDE, MARBLE, PLASTER, ROCK, STONE, TEAM_DARK, WOOD)
+from .palette import CHAR, DARK_WOOD, EMBER, HIDE, MARBLE, PLASTER, ROCK, STONE, TEAM_DARK, WOOD
 from .rig import still
 from .shapes import box, dome, gem, rod, slab
 from .weapons import stone
 
 WALLS_BY_AGE = (WOOD, PLASTER, STONE, MARBLE)
-FLOORS_BY_AGE = (None, HIDE, ROCK, STONE)
+FLOORS_BY_AGE = (None, HIDE, STONE, HIDE)
 
 
 def ruin(kind, age):
@@ -21,8 +21,8 @@ def ruin(kind, age):
     if age == 0:
         mesh += _burnt_stakes(dice, reach)
     else:
-        mesh += plinth(size, FLOORS_BY_AGE[age].shade(0.75)) + _broken_walls(dice, reach, wall)
-    return still((mesh + _remains(kind, wall)).graded(0, 2.2, 0.72))
+        mesh += plinth(size, FLOORS_BY_AGE[age].shade(0.9)) + _broken_walls(dice, reach, wall)
+    return still((mesh + _remains(kind, wall)).graded(0, 2.2, 0.8))
 
 
 def _burnt_stakes(dice, reach):

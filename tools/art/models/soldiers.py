@@ -1,9 +1,9 @@
 """The miner and the foot soldiers."""
 
 from . import headgear, motions, weapons
-from .figure import Outfit, armed, enlarge, figure
+from .figure import Outfit, armed, enlarge
 from .palette import (BLOND, BONE, BRONZE, DARK_IRON, DARK_LEATHER, GEM, GINGER, HIDE, INK, IRON,
-                      LEATHER, LINEN, ROCK, SKIN, STEEL, TAN, TEAM, TEAM_DARK, UMBER, WOOD)
+                      LEATHER, LINEN, PALE_WOOD, ROCK, SKIN, STEEL, TAN, TEAM, TEAM_DARK, UMBER)
 from .shapes import ball, cone
 
 
@@ -60,7 +60,7 @@ def slinger(rank):
 
 def bowman(rank):
     outfit = Outfit(skin=UMBER, brows=INK, chest=LEATHER, skirt=TEAM, sleeves=LINEN, girth=0.92)
-    model = armed(outfit, rank, headgear.hood, left=weapons.bow(rank, WOOD, 1.65))
+    model = armed(outfit, rank, headgear.hood, left=weapons.bow(rank, PALE_WOOD, 1.6))
     model.attach("body", weapons.quiver())
     model.add("ammo", weapons.arrow(2.2), "hand_l", (0.1, 0.15, 0.1))
     return motions.animate(model, motions.WITH_BOW, attack=motions.draw_bow)

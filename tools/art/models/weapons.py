@@ -2,7 +2,8 @@
 
 from .mesh import Mesh, join
 from .palette import (BONE, DARK_IRON, DARK_LEATHER, DARK_WOOD, GEM, GOLD, HIDE, IRON, LEATHER,
-                      LINEN, PALE_WOOD, ROCK, SHINING_GOLD, SNOW, STEEL, TEAM, TEAM_MID, WOOD)
+                      LINEN, PALE_WOOD, ROCK, SHINING_GOLD, SNOW, STEEL, TEAM, TEAM_DARK, TEAM_MID,
+                      WOOD)
 from .shapes import (ball, blade, box, cone, dome, gem, lathe, rod, sheet, slab, star, symmetric,
                      tube)
 
@@ -18,7 +19,7 @@ def _jewel(rank, *place):
 def pickaxe(rank):
     head = tube([(-1.25, -0.4), (-0.65, -0.04), (0, 0.06), (0.65, -0.04), (1.25, -0.4)],
                 [0, 0.2, 0.3, 0.2, 0], rank.edge, 4).faceted()
-    return _haft(-0.5, 2.0) + head.turn(yaw=90).move(y=1.85) + _jewel(rank, 0, 2.3, 0)
+    return _haft(-0.5, 2.1) + head.turn(yaw=55).move(y=1.95) + _jewel(rank, 0, 2.3, 0)
 
 
 def gold_sack():
@@ -48,7 +49,7 @@ def axe(rank):
                (0.5, 0.32), (0, 0.25)]
     bit = blade(outline, 0.34, rank.edge, (0.45, 0))
     head = bit.pair() if rank.stage >= 2 else bit + cone(0.2, 0.6, IRON, 4).turn(roll=90)
-    return _haft(-0.55, 2.45, DARK_WOOD) + head.turn(yaw=-50).move(y=1.9) + _jewel(rank, 0, 2.6, 0)
+    return _haft(-0.55, 2.45, DARK_WOOD) + head.turn(yaw=-25).move(y=1.9) + _jewel(rank, 0, 2.6, 0)
 
 
 def spear(edge=STEEL):
@@ -58,9 +59,8 @@ def spear(edge=STEEL):
 
 
 def round_shield(rim, radius=0.95):
-    def paint(band, side):
-        return (DARK_WOOD, rim, TEAM)[band]
-    shield = lathe([(0, 0), (radius, 0), (radius * 0.8, 0.18), (0, 0.3)], paint, 10).turn(pitch=90)
+    shield = lathe([(0, 0), (radius, 0), (radius * 0.8, 0.18), (0, 0.3)],
+                   [TEAM_DARK, rim, TEAM], 10).turn(pitch=90)
     emblem = blade(star(radius * 0.52, radius * 0.24), 0.3, GOLD, (0, 0)).move(z=0.27)
     return (shield + emblem.where(lambda x, y, z: z > 0.27)).move(z=0.25)
 
@@ -70,7 +70,8 @@ def pointed_shield(rim, width, height):
     cross = symmetric([(0.06, -0.3), (0.06, 0.04), (0.28, 0.04), (0.28, 0.16), (0.06, 0.16),
                        (0.06, 0.32)])
     shield = (slab(outline, 0.18, rim) + sheet(outline, TEAM).scale(0.82).move(z=0.11)
-              + sheet(cross, SNOW).move(z=0.13))
+              + sheet(cross, SNOW).move(z=0.13)
+              + sheet(outline, TEAM_DARK).scale(0.82).inside_out().move(z=-0.11))
     return shield.scale(width, height, 1).move(z=0.36)
 
 
@@ -85,12 +86,12 @@ def stone(radius, paint=ROCK):
 
 
 def bow(rank, wood, reach):
-    path = [(-0.55, -1), (-0.38, -0.84), (-0.02, -0.45), (0.06, 0), (-0.02, 0.45), (-0.38, 0.84),
-            (-0.55, 1)]
+    path = [(-0.72, -1), (-0.52, -0.86), (-0.05, -0.48), (0.06, 0), (-0.05, 0.48), (-0.52, 0.86),
+            (-0.72, 1)]
     tips = rank.trim if rank.stage else LINEN
-    limbs = tube([(x, y * reach) for x, y in path], [0.04, 0.13, 0.18, 0.14, 0.18, 0.13, 0.04],
+    limbs = tube([(x, y * reach) for x, y in path], [0.06, 0.16, 0.21, 0.16, 0.21, 0.16, 0.06],
                  [tips, wood, wood, wood, wood, tips], 4)
-    string = rod((-0.53, -reach, 0), (-0.53, reach, 0), 0.035, SNOW, sides=3)
+    string = rod((-0.7, -reach, 0), (-0.7, reach, 0), 0.035, SNOW, sides=3)
     if rank.stage >= 3:
         fin = blade([(0, 0), (0.65, 0.55), (-0.1, 0.5)], 0.16, rank.edge, (0.1, 0.3))
         limbs += join(fin.move(y=0.3 * reach).scale(1, sign, 1) for sign in (1, -1))
@@ -113,10 +114,11 @@ def quiver():
     return (case + flights).turn(roll=-32).move(0.35, 0.85, -0.98)
 
 
-def crossbow(rank, wood=WOOD, span=1.25):
+def crossbow(rank, wood=WOOD, span=1.15):
     stock = box(0.32, 0.3, 2.2, wood).move(0, 0.12, 0.55)
     path = [(-span, -0.5), (-span * 0.55, -0.08), (0, 0.05), (span * 0.55, -0.08), (span, -0.5)]
-    prod = tube(path, [0.06, 0.16, 0.2, 0.16, 0.06], rank.edge, 4).turn(pitch=90).move(0, 0.3, 1.45)
+    prod_paint = rank.edge if rank.stage >= 2 else IRON
+    prod = tube(path, [0.08, 0.18, 0.22, 0.18, 0.08], prod_paint, 4).turn(pitch=90).move(0, 0.3, 1.45)
     string = rod((span, 0.32, 0.95), (0, 0.44, 0.2), 0.035, SNOW, sides=3).pair()
     return stock + prod + string + _jewel(rank, 0, 0.2, 1.8)
 
@@ -126,4 +128,4 @@ def repeater(rank):
     barrel = lathe([(0.15, 0), (0.17, 1.1), (0.27, 1.4), (0, 1.3)], [DARK_IRON, GOLD, DARK_LEATHER], 6)
     fan = join(barrel.turn(90, yaw).move(0, 0.55, 0.7) for yaw in (-17, 0, 17))
     magazine = lathe([(0, -0.35), (0.45, -0.3), (0.45, 0.3), (0, 0.35)], [GOLD, TEAM_MID, GOLD])
-    return crossbow(rank, DARK_WOOD, 1.5) + fan + magazine.turn(roll=90).move(0, 0.6, 0.5)
+    return crossbow(rank, DARK_WOOD, 1.3) + fan + magazine.turn(roll=90).move(0, 0.6, 0.5)
