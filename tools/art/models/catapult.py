@@ -43,8 +43,10 @@ def _carriage(rank):
 
 
 def _wheels(rank):
+    tyre = rank.trim if rank.stage else DARK_IRON
+
     def paint(band, side):
-        return (DARK_WOOD, rank.trim if rank.stage else DARK_IRON, (PALE_WOOD, WOOD)[side % 2])[band]
+        return (DARK_WOOD, tyre, (PALE_WOOD, WOOD)[side % 2])[band]
     wheel = lathe([(0, 0), (WHEEL_RADIUS, 0), (WHEEL_RADIUS, 0.32), (0, 0.44)], paint, 8, False)
     return wheel.turn(roll=-90).move(x=1.27).pair()
 

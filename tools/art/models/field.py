@@ -230,7 +230,8 @@ def _ground_cover(dice):
         cover += [nature.flower(dice, colour).move(x + dx, 0, z + dz)
                   for dx, dz in ((0, 0.5), (0.7, -0.2), (-0.5, -0.4))]
     cover += [patch(oval(dice.uniform(0.25, 0.55), 0.26, 5), DIRT.shade(dice.uniform(0.82, 0.92)))
-              .turn(yaw=dice.uniform(-30, 30)).move(x, 0.015, z) for x, z in spots(330, 1.8, on_earth)]
+              .turn(yaw=dice.uniform(-30, 30)).move(x, 0.015, z)
+              for x, z in spots(330, 1.8, on_earth)]
     return join(cover)
 
 

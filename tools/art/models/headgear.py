@@ -93,7 +93,8 @@ def wild_mane(rank):
 
 
 def crested_helmet(rank):
-    helmet = dome(1.1, 0.92, BRONZE.mix(GOLD, 0.2), 10) + lathe([(1.16, -0.04), (1.1, 0.18)], GOLD, 10)
+    helmet = dome(1.1, 0.92, BRONZE.mix(GOLD, 0.2), 10)
+    helmet += lathe([(1.16, -0.04), (1.1, 0.18)], GOLD, 10)
     return (_worn(helmet + _crest(0.8, 1.6, 0.8) + badge(rank, 0.25, 1.12))
             + _nape(TEAM_MID, 1.2, 0.6) + _cheek_guards(BRONZE))
 
@@ -102,8 +103,8 @@ def horned_helmet(rank):
     helmet = lathe([(1.14, -0.04), (1.1, 0.24), (0.78, 0.78), (0, 1.25)], [STEEL, TEAM, TEAM], 10)
     horn = tube([(0.8, 0.4), (1.35, 0.5), (1.68, 0.9), (1.7, 1.55)], [0.3, 0.27, 0.19, 0], BONE)
     strap = tube([(1.08, 0.24), (0.77, 0.78), (0, 1.25)], [0.12, 0.11, 0.09], STEEL, 3)
-    return (_worn(helmet + strap.around(2, 90) + horn.pair() + badge(rank, 0.32, 1.1)) + _nape(IRON, 1.1, 0.9)
-            + _beard(BLOND, 0.95))
+    return (_worn(helmet + strap.around(2, 90) + horn.pair() + badge(rank, 0.32, 1.1))
+            + _nape(IRON, 1.1, 0.9) + _beard(BLOND, 0.95))
 
 
 def great_helm(rank):
@@ -118,7 +119,7 @@ def great_helm(rank):
 
 
 def bandana(rank):
-    cloth = dome(1.08, 0.82, [TEAM, TEAM, LINEN, TEAM, TEAM], 10, 5)
+    cloth = dome(1.08, 0.82, lambda band, side: LINEN if side % 3 == 0 else TEAM, 12)
     cloth += lathe([(1.12, -0.03), (1.08, 0.2)], LINEN, 10)
     tails = _feather(TEAM, 1.3).turn(-100, 0, -30).move(0, 0.2, -0.95).pair()
     plume = _feather(GOLD, 1.7).turn(10, 0, -28).move(0.85, 0.15, 0.1)
@@ -157,7 +158,8 @@ def huntress_hair(rank):
     hair = dome(1.1, 0.85, GINGER, 12)
     tail = _sweeping_back([(0.6, 0.5), (1.25, 0.85), (1.75, 0.3), (1.7, -0.6), (2.0, -1.4)],
                           [0.22, 0.4, 0.5, 0.34, 0], GINGER, 6)
-    lock = tube([(0.05, 0.72), (0.62, 0.5), (0.92, -0.1), (0.86, -0.9)], [0.1, 0.26, 0.2, 0], GINGER)
+    lock = tube([(0.05, 0.72), (0.62, 0.5), (0.92, -0.1), (0.86, -0.9)], [0.1, 0.26, 0.2, 0],
+                GINGER)
     cap = lathe([(0.9, 0.3), (1.3, 0.42), (1.2, 0.62), (0.9, 0.55), (0.6, 1.05), (0, 1.35)],
                 [TEAM_DARK, GOLD, GOLD, TEAM, TEAM], 8).scale(0.92, 1, 1.1)
     plumes = (_feather(SNOW, 1.9).turn(-35, 0, -24) + _feather(GOLD, 1.4).turn(-55, 0, -40))

@@ -21,7 +21,7 @@ def _sign(emblem, y, z):
 
 def chieftains_hut():
     hut = palisade(3.4, range(0, 360, 12), 3.0) + stone_ring(4.3, 14)
-    straw = blade([(-0.6, 0), (-0.62, -1.5), (0, -2.0), (0.62, -1.5), (0.6, 0)], 0.4, STRAW, (0, -1))
+    straw = blade([(-0.6, 0), (-0.62, -1.5), (0, -2), (0.62, -1.5), (0.6, 0)], 0.4, STRAW, (0, -1))
     thatch = straw.graded(0, -2, 0.8).turn(pitch=-42).move(0, 4.9, 2.9).around(20)
     rafters = rod((0, 4.95, 3.25), (0, 9.0, -0.4), 0.15, BONE, capped=True).around(6, 30)
     roof = cone_roof(3.2, 3.6, sides=12, trim=DARK_WOOD).move(y=4.85) + rafters
@@ -37,7 +37,8 @@ def town_hall():
              + gable_roof(8.6, 3.2, 1.7, PLASTER).turn(yaw=90).move(y=3.3))
     belfry = timbered_block(2.3, 2.6, 2.3) + cone_roof(2.3, 2.2, sides=4).move(y=2.6)
     front = (door(1.7, 2.5, DARK_WOOD).move(z=4.25) + window(0.7).move(2.8, 1.8, 2.95).pair()
-             + window(0.6).move(0, 7.0, 1.2) + barrel().move(2.7, 0, 3.9) + torch(1.6).move(-2.6, 0, 4.2))
+             + window(0.6).move(0, 7.0, 1.2) + barrel().move(2.7, 0, 3.9)
+             + torch(1.6).move(-2.6, 0, 4.2))
     return building(plinth(9.8, HIDE) + hall + porch + belfry.move(y=5.8) + both_faces(front),
                     [(0, 10.4, 0)], 1.1)
 
@@ -82,7 +83,8 @@ def guardhouse():
 def garrison():
     fort = stone_block(6.6, 3.5, 5.8, STONE) + battlements(6.6, 5.8, STONE).move(y=3.5)
     hall = stone_block(4.6, 1.4, 3.4, STONE) + gable_roof(4.6, 3.4, 2.1, STONE).move(y=1.4)
-    front = door(1.8, 2.6, ROCK.shade(0.85)).move(z=2.95) + banner(1.1, 2.3).move(2.3, 3.2, 3).pair()
+    front = door(1.8, 2.6, ROCK.shade(0.85)).move(z=2.95)
+    front += banner(1.1, 2.3).move(2.3, 3.2, 3).pair()
     return building(plinth(8, STONE) + fort + hall.move(y=3.9) + both_faces(front)
                     + _sign(crossed_swords().scale(0.85), 6.5, 1.3), [(2.0, 7.6, 0)])
 
@@ -90,7 +92,8 @@ def garrison():
 def citadel():
     hall = stone_block(5.8, 4.6, 5, MARBLE) + gable_roof(5.8, 5, 2.9, MARBLE, GOLD).move(y=4.6)
     front = door(1.8, 2.8, GOLD, TEAM_MID).move(z=2.6)
-    return building(plinth(8.2, HIDE) + hall + both_faces(front) + _sign(crossed_swords(), 6.2, 1.75)
+    return building(plinth(8.2, HIDE) + hall + both_faces(front)
+                    + _sign(crossed_swords(), 6.2, 1.75)
                     + _corners(turret(0.95, 4.4, MARBLE, 2.5, GOLD), 2.95, 2.8), [(0, 7.8, 0)])
 
 

@@ -115,14 +115,16 @@ def cone_roof(radius, height, tiles=TEAM, sides=10, trim=PALE_WOOD):
         shell = lathe([(radius * wide, height * low), (radius * narrow, height * high)],
                       mottled(tiles, 0.04), sides, smooth=False)
         return shell.graded(height * high, height * low, darkest)
-    roof = tier(1, 0.62, 0, 0.3, 0.62) + tier(0.72, 0.3, 0.28, 0.62, 0.62) + tier(0.4, 0, 0.6, 1, 0.9)
+    roof = tier(1, 0.62, 0, 0.3, 0.62) + tier(0.72, 0.3, 0.28, 0.62, 0.62)
+    roof += tier(0.4, 0, 0.6, 1, 0.9)
     eaves = lathe([(0, -0.15), (radius + 0.14, -0.15), (radius - 0.05, 0.06)], trim, sides, False)
     return roof + eaves + ball(0.3, trim, 5, 3).move(y=height - 0.1)
 
 
 def round_wall(radius, height, paint, sides=10):
     rows = max(1, round(height / 0.9))
-    return lathe([(radius, height * i / rows) for i in range(rows + 1)], mottled(paint), sides, False)
+    profile = [(radius, height * i / rows) for i in range(rows + 1)]
+    return lathe(profile, mottled(paint), sides, smooth=False)
 
 
 def turret(radius, height, paint, roof_height, collar=None):
@@ -168,7 +170,8 @@ def plinth(size, paint):
     half, cut = size / 2, size / 2 - 0.7
     outline = symmetric([(cut, -half), (half, -cut), (half, cut), (cut, half)])
     paving = _courses(size - 0.8, size - 0.8, paint).move(y=0.4 - half, z=0.19)
-    return (slab(outline, 0.34, paint.shade(0.9), paint.shade(0.75)) + paving).turn(-90).move(y=0.17)
+    kerb = slab(outline, 0.34, paint.shade(0.9), paint.shade(0.75))
+    return (kerb + paving).turn(pitch=-90).move(y=0.17)
 
 
 def stake(height, paint=WOOD):
@@ -191,14 +194,16 @@ def tepee(radius, height):
 
 
 def tusks(width, height):
-    path = [(width, 0), (width * 1.2, height * 0.4), (width * 0.9, height * 0.78), (width * 0.3, height)]
+    path = [(width, 0), (width * 1.2, height * 0.4), (width * 0.9, height * 0.78),
+            (width * 0.3, height)]
     return tube(path, [0.36, 0.33, 0.22, 0], BONE, 6).pair()
 
 
 def crossed_swords():
     """The barracks' sign."""
     sword = (blade(symmetric([(0.2, -0.7), (0.26, 1.2), (0, 1.7)]), 0.24, STEEL, (0, 0.4))
-             + box(0.95, 0.22, 0.26, GOLD).move(y=-0.9) + box(0.22, 0.6, 0.2, DARK_WOOD).move(y=-1.5))
+             + box(0.95, 0.22, 0.26, GOLD).move(y=-0.9)
+             + box(0.22, 0.6, 0.2, DARK_WOOD).move(y=-1.5))
     shield = lathe([(0, -0.1), (1.15, 0), (0.95, 0.14), (0, 0.2)], [DARK_WOOD, GOLD, DARK_IRON], 10)
     return shield.turn(pitch=90) + sword.turn(roll=42).move(z=0.28).pair()
 
@@ -218,7 +223,8 @@ def butt(radius=1.0):
 
 
 def weapon_rack():
-    spear = rod((0, 0, 0.3), (0, 2.1, 0), 0.08, WOOD, sides=4) + cone(0.2, 0.65, STEEL, 4).move(y=2.1)
+    spear = rod((0, 0, 0.3), (0, 2.1, 0), 0.08, WOOD, sides=4)
+    spear += cone(0.2, 0.65, STEEL, 4).move(y=2.1)
     frame = box(0.2, 1.5, 0.2, DARK_WOOD).move(x=0.85).pair() + box(1.9, 0.2, 0.2, WOOD).move(y=1.2)
     return frame + join(spear.move(x, 0, 0.1) for x in (-0.5, 0, 0.5))
 
@@ -229,11 +235,12 @@ def barrel():
 
 
 def torch(height):
-    bowl = lathe([(0.12, 0), (0.12, height), (0.48, height + 0.35), (0, height + 0.35)], DARK_WOOD, 5)
+    bowl = lathe([(0.12, 0), (0.12, height), (0.48, height + 0.35), (0, height + 0.35)],
+                 DARK_WOOD, 5)
     flame = lathe([(0.2, 0), (0.4, 0.25), (0.22, 0.6), (0, 1.05)], [EMBER, EMBER, LAMP], 5)
     return bowl + flame.move(y=height + 0.3)
 
 
 def stone_ring(radius, count):
-    return join(stone(0.5 + 0.1 * (i % 3), ROCK).move(0, 0.15, radius).turn(yaw=360 * (i + 0.5) / count)
-                for i in range(count))
+    return join(stone(0.5 + 0.1 * (i % 3), ROCK).move(0, 0.15, radius)
+                .turn(yaw=360 * (i + 0.5) / count) for i in range(count))

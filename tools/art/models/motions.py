@@ -11,7 +11,7 @@ WITH_SPEAR = {**WITH_SHIELD, "hand_r": (6, 0, -9)}
 WITH_SLING = {**_RELAXED, "arm_r": (-70, 0, 50), "hand_r": (160, 0, -12)}
 WITH_BOW = {**_RELAXED, "arm_l": (-50, 0, -48), "hand_l": (22, -55, 0), "arm_r": (-8, 0, 24),
             "ammo_size": 0.0}
-WITH_CROSSBOW = {**_RELAXED, "arm_r": (-25, 0, 32), "hand_r": (-30, 12, -38)}
+WITH_CROSSBOW = {**_RELAXED, "arm_r": (-18, 0, 34), "hand_r": (-64, 32, 0)}
 
 
 def animate(model, stance, **own_clips):
@@ -127,8 +127,9 @@ def _archery(rest, cant, leap):
     drawn = dict(aim, body=(-8, 62, 0), arm_r=(-100, -50, 0), ammo_at=(0, 0, -0.6),
                  hips_at=(0, leap, -0.15), cape=(leap * 30, 0, 0))
     released = dict(drawn, arm_r=(-95, 40, 0), hand_l=(14, 0, cant), ammo_at=ZERO)
-    return keyed(rest, _loosed({0: {}, 0.15: dict(aim, arm_r=(-90, -95, 0)), 0.4: drawn, 0.45: drawn,
-                                0.5: released, 0.75: {**released, "hips_at": ZERO}, 1: {}}, 1))
+    keys = {0: {}, 0.15: dict(aim, arm_r=(-90, -95, 0)), 0.4: drawn, 0.45: drawn, 0.5: released,
+            0.75: {**released, "hips_at": ZERO}, 1: {}}
+    return keyed(rest, _loosed(keys, 1))
 
 
 def draw_bow(rest):

@@ -29,7 +29,8 @@ def _lumpy(mesh, dice, amount):
 def pine(dice):
     green = PINE.shade(dice.uniform(0.9, 1.15))
     tiers = join(_sunlit(cone(radius, height, green, 7), 0, height).turn(yaw=dice.uniform(0, 50))
-                 .move(y=y) for radius, height, y in ((2.7, 3.4, 1.1), (2.1, 3, 3), (1.4, 2.7, 4.8)))
+                 .move(y=y)
+                 for radius, height, y in ((2.7, 3.4, 1.1), (2.1, 3, 3), (1.4, 2.7, 4.8)))
     return tiers + rod((0, 0, 0), (0, 1.6, 0), 0.5, DARK_WOOD, sides=4)
 
 
@@ -42,7 +43,8 @@ def broadleaf(dice, leaf=LEAF):
 
 def bush(dice):
     lobes = dome(1.45, 1.6, LEAF, 7, 2) + dome(1.05, 1.1, LEAF, 5, 2).move(1.2, 0, 0.3)
-    berries = patch(oval(0.2, sides=5), dice.choice((SCARLET, LINEN))).move(y=1.45).turn(26).around(3)
+    berry = patch(oval(0.2, sides=5), dice.choice((SCARLET, LINEN)))
+    berries = berry.move(y=1.45).turn(26).around(3)
     return (_sunlit(lobes.faceted(), 0, 1.5) + berries.move(y=0.15)).turn(yaw=dice.uniform(0, 360))
 
 
@@ -52,15 +54,18 @@ def boulder(dice, colour=ROCK):
 
 
 def flagstone(dice, radius, colour):
-    slab = lathe([(radius, -0.4), (radius * 0.82, 0), (0, 0)], [colour.shade(0.8), colour], 6, False)
+    profile = [(radius, -0.4), (radius * 0.82, 0), (0, 0)]
+    slab = lathe(profile, [colour.shade(0.8), colour], 6, smooth=False)
     return slab.scale(1, 1, dice.uniform(0.7, 0.9)).turn(yaw=dice.uniform(0, 360))
 
 
 def tuft(dice, colour=LUSH_GRASS):
     """Three blades, painted on a slant so that they read from the camera as standing."""
-    blades = join(patch([(-0.16, 0), (0.16, 0), (0, -length)], colour).turn(yaw=yaw).move(x=yaw / 150)
+    blades = join(patch([(-0.16, 0), (0.16, 0), (0, -length)], colour)
+                  .turn(yaw=yaw).move(x=yaw / 150)
                   for yaw, length in ((-30, 0.75), (0, 1.0), (30, 0.7)))
-    return blades.warp(lambda p: (p[0], 0.02 + 0.3 * p[2], p[2] * 0.8)).scale(dice.uniform(0.8, 1.2))
+    slanted = blades.warp(lambda p: (p[0], 0.02 + 0.3 * p[2], p[2] * 0.8))
+    return slanted.scale(dice.uniform(0.8, 1.2))
 
 
 def flower(dice, colour):

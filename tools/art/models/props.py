@@ -74,7 +74,8 @@ def pedestal():
     profile = [(0, -1.2), (3.0, -1.2), (3.0, -0.85), (2.7, -0.75), (2.7, -0.35), (2.9, -0.25),
                (2.9, -0.08), (2.75, 0), (2.55, 0), (1.5, 0), (0, 0)]
     paints = [ROCK, ROCK, STONE, TEAM, DEEP_GOLD, GOLD, GOLD, GOLD, MARBLE, MARBLE.shade(0.95)]
-    return still(lathe(profile, lambda band, side: mottled(paints[band], 0.025)(band, side), 20, False))
+    return still(lathe(profile, lambda band, side: mottled(paints[band], 0.025)(band, side),
+                       20, smooth=False))
 
 
 def _burning_boulder():

@@ -49,8 +49,8 @@ def _rubble(dice, reach, paint):
         return (dice.uniform(-reach, reach) * spread, height, dice.uniform(-reach, reach) * spread)
     stones = join(stone(dice.uniform(0.35, 0.8), dice.choice((paint.shade(0.85), ROCK)))
                   .turn(dice.uniform(0, 90)).move(*spot(0.55, 1.15)) for _ in range(16))
-    beams = join(rod(spot(0.4), spot(dice.uniform(1, 2.8), 0.7), 0.24, dice.choice((CHAR, DARK_WOOD)),
-                     sides=4, capped=True) for _ in range(5))
+    beams = join(rod(spot(0.4), spot(dice.uniform(1, 2.8), 0.7), 0.24,
+                     dice.choice((CHAR, DARK_WOOD)), sides=4, capped=True) for _ in range(5))
     return stones + beams + join(gem(0.26, EMBER).move(*spot(0.85, 0.6)) for _ in range(7))
 
 

@@ -1,4 +1,4 @@
-"""What units carry, with the grip at the origin. Hand weapons point up; shields and bows face +z."""
+"""What units carry, gripped at the origin. Hand weapons point up; shields and bows face +z."""
 
 from .mesh import Mesh, join
 from .palette import (BONE, DARK_IRON, DARK_LEATHER, DARK_WOOD, GEM, GOLD, HIDE, IRON, LEATHER,
@@ -118,14 +118,16 @@ def crossbow(rank, wood=WOOD, span=1.15):
     stock = box(0.32, 0.3, 2.2, wood).move(0, 0.12, 0.55)
     path = [(-span, -0.5), (-span * 0.55, -0.08), (0, 0.05), (span * 0.55, -0.08), (span, -0.5)]
     prod_paint = rank.edge if rank.stage >= 2 else IRON
-    prod = tube(path, [0.08, 0.18, 0.22, 0.18, 0.08], prod_paint, 4).turn(pitch=90).move(0, 0.3, 1.45)
+    prod = tube(path, [0.08, 0.18, 0.22, 0.18, 0.08], prod_paint, 4)
+    prod = prod.turn(pitch=90).move(0, 0.3, 1.45)
     string = rod((span, 0.32, 0.95), (0, 0.44, 0.2), 0.035, SNOW, sides=3).pair()
     return stock + prod + string + _jewel(rank, 0, 0.2, 1.8)
 
 
 def repeater(rank):
     """A crossbow with a magazine and a fan of three barrels."""
-    barrel = lathe([(0.15, 0), (0.17, 1.1), (0.27, 1.4), (0, 1.3)], [DARK_IRON, GOLD, DARK_LEATHER], 6)
+    barrel = lathe([(0.15, 0), (0.17, 1.1), (0.27, 1.4), (0, 1.3)],
+                   [DARK_IRON, GOLD, DARK_LEATHER], 6)
     fan = join(barrel.turn(90, yaw).move(0, 0.55, 0.7) for yaw in (-17, 0, 17))
     magazine = lathe([(0, -0.35), (0.45, -0.3), (0.45, 0.3), (0, 0.35)], [GOLD, TEAM_MID, GOLD])
     return crossbow(rank, DARK_WOOD, 1.3) + fan + magazine.turn(roll=90).move(0, 0.6, 0.5)
