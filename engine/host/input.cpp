@@ -97,6 +97,11 @@ bool Input::KeyIsDown(Key key) { return State().keysDown[static_cast<std::size_t
 bool Input::KeyWentDown(Key key) {
     return KeyIsDown(key) && State().keysChanged[static_cast<std::size_t>(key)];
 }
+bool Input::ClaimKeyPress(Key key) {
+    if (!KeyWentDown(key)) return false;
+    State().keysChanged.reset(static_cast<std::size_t>(key));
+    return true;
+}
 std::string_view Input::TypedText() { return State().typed; }
 
 void InputFeed::Press(Vec2 position, int finger) { Queue({Report::Press, finger, position}); }

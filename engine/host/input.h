@@ -20,7 +20,7 @@ struct Touch {
     Vec2 movement{0};  ///< Since the last frame.
 };
 
-/// This frame's input. It does not change while the frame runs.
+/// This frame's input. Nothing new arrives while the frame runs.
 namespace Input {
 
 /// Oldest first. A finger is listed up to and including the frame in which it lifts.
@@ -37,6 +37,9 @@ float Wheel();
 
 bool KeyWentDown(Key key);
 bool KeyIsDown(Key key);
+
+/// Like `KeyWentDown`, but whoever asks later in the frame does not see the press.
+bool ClaimKeyPress(Key key);
 
 /// What was typed, in UTF-8.
 std::string_view TypedText();

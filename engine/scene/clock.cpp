@@ -19,7 +19,7 @@ void Clock::Advance(double realSeconds) {
     ++state.frame;
     state.realNow += realSeconds;
     state.realDelta = std::min(static_cast<float>(realSeconds), LongestFrame);
-    state.delta = state.realDelta * state.scale;
+    state.delta = IsHeld() ? 0 : state.realDelta * state.scale;
     state.now += state.delta;
 }
 

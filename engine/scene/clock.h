@@ -30,6 +30,12 @@ public:
     static float Scale() { return state.scale; }
     static void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
 
+    /// While anyone holds the clock, scaled time stands as at scale 0, whatever scale the game
+    /// sets.
+    static void Hold() { ++state.holds; }
+    static void Release() { --state.holds; }
+    static bool IsHeld() { return state.holds > 0; }
+
     /// The date and time, in UTC. It runs on with the real clock from where the host last set it.
     static CalendarTime Calendar();
     static void SetCalendar(CalendarTime time);
@@ -41,6 +47,7 @@ private:
         float delta, realDelta, scale;
         double now, realNow;
         std::int64_t frame;
+        int holds;
         CalendarTime calendarAtStart;
     };
 

@@ -5,6 +5,8 @@
 
 inline namespace engine {
 
+class SaveStore;
+
 /// Small texts and numbers kept between launches, apart from the save store's keys. Writes reach
 /// the disk with the frame's commit, so there is nothing to flush.
 class Preferences {
@@ -19,6 +21,9 @@ public:
 
     static void Remove(std::string_view key);
     static void Clear();
+
+private:
+    static SaveStore Store();
 };
 
 }  // namespace engine

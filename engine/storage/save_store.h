@@ -79,7 +79,7 @@ private:
             return std::int64_t{};
         } else if constexpr (std::floating_point<T>) {
             return double{};
-        } else if constexpr (std::convertible_to<T, std::string_view>) {
+        } else if constexpr (std::convertible_to<const T&, std::string_view>) {
             return std::string{};
         } else if constexpr (NamedEnum<T>) {
             return SavedName{};
