@@ -59,7 +59,10 @@ void Engine::Step(double realSeconds) {
     Run(Phase::Pointer);
     world.RunFrameCallbacks();
     world.scheduler.Run();
+    Run(Phase::Sweeps);
     Run(Phase::Tweens);
+    Run(Phase::Sweeps);
+    Run(Phase::TweenEnds);
     Run(Phase::Navigation);
     Run(Phase::Animators);
     world.RunLateCallbacks();

@@ -19,7 +19,9 @@ enum class Phase {
     Input,  ///< Also where replies of workers and services are taken in.
     Triggers,
     Pointer,
+    Sweeps,  ///< Fast triggers are tested along their moves, before Tweens and again after it.
     Tweens,
+    TweenEnds,  ///< After the second Sweeps, so that a projectile hits before its flight is over.
     Navigation,
     Animators,
     Present,  ///< Layout, effects and sound; it runs whether or not anything is drawn.

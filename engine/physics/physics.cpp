@@ -1,0 +1,36 @@
+#include "engine/physics/physics.h"
+
+#include <ranges>
+
+#include "engine/physics/collision_world.h"
+#include "engine/scene/engine_local.h"
+
+inline namespace engine {
+namespace {
+
+auto CollidersOn(LayerMask layers) {
+    return EngineLocal<CollisionWorld>().Slots() | std::views::filter([layers](Collider* collider) {
+               return collider && layers.Has(collider->Object().Layer());
+           });
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
+    std::optional<RayHit> nearest;
+    for (Collider* collider : CollidersOn(layers)) {
+        const auto hit = collider->CastRay(ray, maxDistance);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    return nearest;
+}
+
+std::vector<Collider*> Physics::CollidersWithin(Vec3 centre, float radius, LayerMask layers) {
+    std::vector<Collider*> found;
+    for (Collider* collider : CollidersOn(layers)) {
+        if (Touch(CapsuleShape{centre, radius}, collider->Shape())) found.push_back(collider);
+    }
+    return found;
+}
+
+}  // namespace engine
