@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/host/input.h"
+#include "engine/host/offscreen_view.h"
 #include "engine/host/screen.h"
 
 inline namespace engine {
@@ -15,6 +16,8 @@ HeadlessHost::HeadlessHost(const HeadlessSettings& settings)
       frameSeconds(1.0 / settings.fps) {
     Screen::SetSize(settings.size);
 }
+
+HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.Step(frameSeconds);
@@ -37,6 +40,14 @@ void HeadlessHost::SetInBackground(bool inBackground) {
     if (inBackground) InputFeed::CancelAll();
     engine.SetFocused(!inBackground);
     engine.SetPaused(inBackground);
+}
+
+FrameStats HeadlessHost::Draw() { return View().Draw(1); }
+Bitmap HeadlessHost::Screenshot(int supersampling) { return View().Capture(supersampling); }
+
+OffscreenView& HeadlessHost::View() {
+    if (!view) view = std::make_unique<OffscreenView>();
+    return *view;
 }
 
 }  // namespace engine

@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/base/math.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/frame_stats.h"
 #include "engine/scene/engine.h"
 
 inline namespace engine {
+
+class OffscreenView;
 
 struct HeadlessSettings {
     /// A temporary folder is made when this is empty.
@@ -26,6 +31,7 @@ struct HeadlessSettings {
 class HeadlessHost {
 public:
     explicit HeadlessHost(const HeadlessSettings& settings = {});
+    ~HeadlessHost();
 
     void Step(int frames = 1);
 
@@ -40,7 +46,16 @@ public:
 
     double FrameSeconds() const { return frameSeconds; }
 
+    /// Draws the present state off screen. Until one of these is called, no driver is touched.
+    FrameStats Draw();
+
+    /// The same, giving the picture. Each pixel is the mean of `supersampling` squared.
+    Bitmap Screenshot(int supersampling = 2);
+
 private:
+    OffscreenView& View();
+
+    std::unique_ptr<OffscreenView> view;
     std::optional<TemporaryFolder> ownFolder;
     Engine engine;
     double frameSeconds;

@@ -47,7 +47,7 @@ struct ModelPose {
 };
 
 /// Rigid, vertex-coloured parts on a tree of nodes, and the clips that move them.
-class Model {
+class Model : public std::enable_shared_from_this<Model> {
 public:
     struct Node {
         std::string name;
@@ -71,7 +71,7 @@ public:
         std::vector<Node> nodes;
         std::vector<ModelClip> clips;
         std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;  ///< Triangles, clockwise seen from the front.
+        std::vector<std::uint32_t> indices;  ///< Triangles, anticlockwise seen from the front.
     };
 
     /// The model "units/miner_0" is models/units/miner_0.glb. Loaded once. Throws Error, naming
