@@ -14,6 +14,52 @@ constexpr float ShortcutRange = 30;
 
 Vec2 PointOf(const float* point) { return {point[0], point[2]}; }
 
+struct Path {
+    std::array<dtPolyRef, MostPolygons> polygons;
+    int count = 0;
+
+    bool Reaches(MeshPoint end) const { return count > 0 && polygons[count - 1] == end.polygon; }
+};
+
+/// Up to the first wall in the way.
+Path StraightPath(const WalkableMesh& mesh, MeshPoint start, MeshPoint end) {
+    const Vec3 from = Lifted(start.position);
+    const Vec3 to = Lifted(end.position);
+    Path path;
+    float blockedAt = 0;
+    Vec3 wall{0};
+    mesh.Query().raycast(start.polygon, &from.x, &to.x, &mesh.Filter(), &blockedAt, &wall.x,
+                         path.polygons.data(), &path.count, MostPolygons);
+    return path;
+}
+
+Path SearchedPath(const WalkableMesh& mesh, MeshPoint start, MeshPoint end) {
+    const Vec3 from = Lifted(start.position);
+    const Vec3 to = Lifted(end.position);
+    Path path;
+    mesh.Query().findPath(start.polygon, end.polygon, &from.x, &to.x, &mesh.Filter(),
+                          path.polygons.data(), &path.count, MostPolygons);
+    return path;
+}
+
+/// A search that failed has been through every reachable polygon; this picks the best of them.
+MeshPoint NearestSearched(const WalkableMesh& mesh, MeshPoint start, Vec2 unreachable) {
+    const dtNavMesh& polygons = mesh.Polygons();
+    const dtMeshTile* tile = polygons.getTile(0);
+    const Vec3 wanted = Lifted(unreachable);
+    MeshPoint best = start;
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        const dtPolyRef polygon = polygons.getPolyRefBase(tile) + i;
+        if (!mesh.Query().isInClosedList(polygon)) continue;
+        Vec3 nearest{0};
+        mesh.Query().closestPointOnPolyBoundary(polygon, &wanted.x, &nearest.x);
+        if (Distance(nearest, wanted) < glm::distance(best.position, unreachable)) {
+            best = {OnGround(nearest), polygon};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Route::Route() : corridor(std::make_unique<dtPathCorridor>()) {
@@ -29,7 +75,6 @@ void Route::StartAt(const WalkableMesh& newMesh, MeshPoint start) {
     mesh = &newMesh;
     position = start.position;
     goal.reset();
-    goalPolygon = 0;
     const Vec3 point = Lifted(position);
     corridor->reset(start.polygon, &point.x);
     Measure();
@@ -45,35 +90,24 @@ void Route::SetGoal(Vec2 point) {
 }
 
 void Route::Plan(MeshPoint target) {
-    const dtNavMeshQuery& query = mesh->Query();
-    const dtPolyRef first = corridor->getFirstPoly();
-    const Vec3 from = Lifted(position);
-    Vec3 to = Lifted(target.position);
-    std::array<dtPolyRef, MostPolygons> path;
-    int count = 0;
-
-    if (target.polygon == goalPolygon) {
-        count = std::min(corridor->getPathCount(), MostPolygons);
-        std::copy_n(corridor->getPath(), count, path.begin());
+    Path path;
+    if (target.polygon == corridor->getLastPoly()) {
+        path.count = std::min(corridor->getPathCount(), MostPolygons);
+        std::copy_n(corridor->getPath(), path.count, path.polygons.begin());
     } else {
-        // A search goes by the middles of edges and can miss the straight line, so try that first.
-        float blockedAt = 0;
-        Vec3 wall{0};
-        query.raycast(first, &from.x, &to.x, &mesh->Filter(), &blockedAt, &wall.x, path.data(),
-                      &count, MostPolygons);
-        if (count == 0 || path[count - 1] != target.polygon) {
-            query.findPath(first, target.polygon, &from.x, &to.x, &mesh->Filter(), path.data(),
-                           &count, MostPolygons);
+        const MeshPoint start{position, corridor->getFirstPoly()};
+
+        // A search goes by the middles of edges and can miss the straight line, so that comes
+        // first.
+        path = StraightPath(*mesh, start, target);
+        if (!path.Reaches(target)) path = SearchedPath(*mesh, start, target);
+        if (!path.Reaches(target)) {
+            target = NearestSearched(*mesh, start, target.position);
+            path = SearchedPath(*mesh, start, target);
         }
     }
-    if (count == 0) path[count++] = first;
-
-    if (path[count - 1] != target.polygon) {
-        const Vec3 unreachable = to;
-        query.closestPointOnPolyBoundary(path[count - 1], &unreachable.x, &to.x);
-    }
-    corridor->setCorridor(&to.x, path.data(), count);
-    goalPolygon = target.polygon;
+    const Vec3 end = Lifted(target.position);
+    corridor->setCorridor(&end.x, path.polygons.data(), path.count);
 }
 
 void Route::SlideTo(Vec2 point) {

@@ -49,7 +49,6 @@ private:
     const WalkableMesh* mesh = nullptr;
     std::unique_ptr<dtPathCorridor> corridor;
     std::optional<Vec2> goal;
-    std::uint32_t goalPolygon = 0;
     Vec2 position{0};
     Vec2 nextCorner{0};
     std::optional<Vec2> cornerAfterNext;
