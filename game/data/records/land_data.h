@@ -10,6 +10,11 @@ struct LandData {
     LandState state = LandState::LOCKED;
     int rate = 0;  ///< Stars earned.
 
+    /// A new player's record of that level: only the first is open.
+    static LandData Unplayed(int level) {
+        return {level, level == 1 ? LandState::UNLOCKED : LandState::LOCKED, 0};
+    }
+
     bool operator==(const LandData&) const = default;
 };
 

@@ -36,6 +36,8 @@ struct ChestSlotData {
 struct ChestData {
     /// The chest page has this many docks for rewards to land on.
     static constexpr int MaxSlots = 6;
+    /// The chest that a rewarded video buys. The others cost gems.
+    static constexpr IAPItemID VideoChest = IAPItemID::CHEST_1;
 
     IAPItemID id = IAPItemID::CHEST_1;
     std::vector<ChestSlotData> slotList;

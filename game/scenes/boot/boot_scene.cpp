@@ -1,0 +1,21 @@
+#include "game/scenes/boot/boot_scene.h"
+
+#include "engine/scene/component.h"
+#include "game/data/game_data.h"
+#include "game/data/services/ad_mediation_manager.h"
+#include "game/data/services/analytics_manager.h"
+#include "game/data/services/attribution_manager.h"
+#include "game/data/services/iap_manager.h"
+
+namespace {
+
+void AddServiceManagers() {
+    SceneObject::Create("AnalyticsManager").Add<AnalyticsManager>();
+    SceneObject::Create("AdMediationManager").Add<AdMediationManager>(GameData::Current().adAppKey);
+    SceneObject::Create("IAPManager").Add<IAPManager>();
+    SceneObject::Create("AttributionManager").Add<AttributionManager>();
+}
+
+}  // namespace
+
+void BuildBootScene() { AddServiceManagers(); }
