@@ -62,7 +62,8 @@ protected:
     virtual void OnDestroy() {}
 
     /// After the object has been put under another parent; also on inactive objects and templates.
-    virtual void OnParentChanged() {}
+    /// A copy hears it too, having kept its local placement.
+    virtual void OnParentChanged(bool /*keptWorld*/) {}
 
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}

@@ -117,7 +117,7 @@ void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
         SetLocalScale(Divided(before.scale, parent ? parent->WorldScale() : Vec3(1), local.scale));
     }
     for (std::size_t i = 0; i < components.size(); ++i) {
-        Guarded(components[i].get(), [&] { components[i]->OnParentChanged(); });
+        Guarded(components[i].get(), [&] { components[i]->OnParentChanged(keepWorld); });
     }
     World::Current().Refresh(*this);
 }
@@ -251,7 +251,7 @@ Entity& SceneObject::CopyOf(const SceneObject& root, const Entity& wanted, Scene
     copy->name += " (copy)";
     copy->Link(parent, world.sceneOfNewRoots);
     for (const auto& component : copy->components) {
-        Guarded(component.get(), [&] { component->OnParentChanged(); });
+        Guarded(component.get(), [&] { component->OnParentChanged(false); });
     }
     world.Refresh(*copy);
     return *result;
