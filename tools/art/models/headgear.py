@@ -165,7 +165,7 @@ def huntress_hair(rank):
     plumes = (_feather(SNOW, 1.9).turn(-35, 0, -24) + _feather(GOLD, 1.4).turn(-55, 0, -40))
     ear = cone(0.22, 0.8, SKIN, 4).turn(-15, 0, -65).move(0.9, -0.2, 0.15)
     top = hair + tail + cap + plumes.move(0.7, 0.6, 0.1) + badge(rank, 0.85, 0.95)
-    return _worn(top) + _nape(GINGER, 1.0, 0.9, 0.1) + (lock.move(z=0.62) + ear).pair()
+    return _worn(top) + _nape(GINGER, 1.0, 0.9, 0.5) + (lock.move(z=0.62) + ear).pair()
 
 
 def winged_helmet(rank):
