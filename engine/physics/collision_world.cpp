@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/base/guarded.h"
 #include "engine/scene/engine.h"
@@ -11,6 +12,8 @@ namespace {
 
 using SlotSet = std::vector<std::uint64_t>;
 constexpr std::size_t SlotsPerWord = 64;
+
+float Square(float value) { return value * value; }
 
 std::uint64_t BitOf(std::size_t slot) { return std::uint64_t{1} << slot % SlotsPerWord; }
 
@@ -82,48 +85,70 @@ void CollisionWorld::GatherBodies() {
     freeSlots.insert(freeSlots.end(), vacatedSlots.begin(), vacatedSlots.end());
     vacatedSlots.clear();
     touching.resize(slots.size() / SlotsPerWord + 1);
+    nearby.resize(slots.size());
 
     for (auto& bodies : bodiesByLayer) bodies.clear();
     for (const Collider* collider : slots) {
         if (!collider || collider->role != ColliderRole::Body) continue;
         const CollisionShape shape = collider->Shape();
-        bodiesByLayer[collider->Object().Layer()].push_back(
-            {CentreOf(shape), BoundingRadius(shape), collider->presence->slot, shape});
+        bodiesByLayer[collider->Object().Layer()].push_back({CentreOf(shape), BoundingRadius(shape),
+                                                             CoreRadius(shape),
+                                                             collider->presence->slot, shape});
     }
 }
 
 void CollisionWorld::Test(Collider& trigger) {
-    const std::size_t slot = trigger.presence->slot;
-    trigger.presence->contacts.resize(touching.size());
-    FindTouches(trigger);
+    Collider::Presence& presence = *trigger.presence;
+    presence.contacts.resize(touching.size());
+    std::ranges::fill(touching, 0);
+    arrivals.clear();
+
+    const Vec3 position = trigger.Position();
+    const Vec3 travel = position - std::exchange(presence.testedAt, position).value_or(position);
+    if (trigger.role == ColliderRole::FastTrigger && travel != Vec3(0)) {
+        FindTouchesAlong(trigger, travel);
+    } else {
+        FindTouchesInPlace(trigger);
+    }
+
+    const std::size_t slot = presence.slot;
     ReportExits(trigger, slot);
     ReportArrivals(trigger, slot);
 }
 
-void CollisionWorld::FindTouches(Collider& trigger) {
-    std::ranges::fill(touching, 0);
-    arrivals.clear();
-
-    Vec3 travel{0};
-    if (trigger.role == ColliderRole::FastTrigger) {
-        const Vec3 position = trigger.Position();
-        travel = position - std::exchange(trigger.presence->testedAt, position).value_or(position);
-    }
-    const bool swept = travel != Vec3(0);
-    const CollisionShape shape = Shifted(trigger.Shape(), -travel);
-    const Vec3 middle = CentreOf(shape) + travel / 2.0f;
-    const float reach = BoundingRadius(shape) + glm::length(travel) / 2;
-
+std::span<const CollisionWorld::Body* const> CollisionWorld::BodiesNear(const Collider& trigger,
+                                                                        Vec3 centre, float radius) {
+    // Every body is written and only the near ones are kept: in a melee a branch here is a coin
+    // toss, and costs more than the test itself.
+    const Body** end = nearby.data();
     for (auto layers = Layers::MetBy(trigger.Object().Layer()).bits; layers; layers &= layers - 1) {
         for (const Body& body : bodiesByLayer[std::countr_zero(layers)]) {
-            const float distanceSquared = DistanceSquared(middle, body.centre);
-            const float farthest = reach + body.boundingRadius;
-            if (distanceSquared > farthest * farthest) continue;
-            if (!swept) {
-                if (Touch(shape, body.shape)) Touches(trigger, body, distanceSquared);
-            } else if (const auto travelled = TravelUntilTouch(shape, travel, body.shape)) {
-                Touches(trigger, body, *travelled);
-            }
+            *end = &body;
+            end += DistanceSquared(centre, body.centre) <= Square(radius + body.boundingRadius);
+        }
+    }
+    return {nearby.data(), end};
+}
+
+void CollisionWorld::FindTouchesInPlace(const Collider& trigger) {
+    const CollisionShape shape = trigger.Shape();
+    const Vec3 centre = CentreOf(shape);
+    const float coreRadius = CoreRadius(shape);
+    for (const Body* body : BodiesNear(trigger, centre, BoundingRadius(shape))) {
+        const float distanceSquared = DistanceSquared(centre, body->centre);
+        if (distanceSquared <= Square(coreRadius + body->coreRadius) || Touch(shape, body->shape)) {
+            Touches(trigger, *body, distanceSquared);
+        }
+    }
+}
+
+void CollisionWorld::FindTouchesAlong(const Collider& trigger, Vec3 travel) {
+    const CollisionShape start = Shifted(trigger.Shape(), -travel);
+    const Vec3 middle = CentreOf(start) + travel / 2.0f;
+    const float reach = BoundingRadius(start) + glm::length(travel) / 2;
+    for (const Body* body : BodiesNear(trigger, middle, reach)) {
+        if (const auto travelled = TravelUntilTouch(start, travel, body->shape)) {
+            Touches(trigger, *body, *travelled);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -25,6 +26,7 @@ private:
     struct Body {
         Vec3 centre;
         float boundingRadius;
+        float coreRadius;
         std::size_t slot;
         CollisionShape shape;
     };
@@ -42,7 +44,9 @@ private:
     void TestMovedFastTriggers();
     void GatherBodies();
     void Test(Collider& trigger);
-    void FindTouches(Collider& trigger);
+    std::span<const Body* const> BodiesNear(const Collider& trigger, Vec3 centre, float radius);
+    void FindTouchesInPlace(const Collider& trigger);
+    void FindTouchesAlong(const Collider& trigger, Vec3 travel);
     void Touches(const Collider& trigger, const Body& body, float distance);
     void ReportExits(Collider& trigger, std::size_t triggerSlot);
     void ReportArrivals(Collider& trigger, std::size_t triggerSlot);
@@ -55,6 +59,7 @@ private:
     std::vector<std::size_t> vacatedSlots;
 
     std::array<std::vector<Body>, Layers::Count> bodiesByLayer;
+    std::vector<const Body*> nearby;
     std::vector<std::uint64_t> touching;
     std::vector<Arrival> arrivals;
 };

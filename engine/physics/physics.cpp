@@ -16,9 +16,11 @@ auto CollidersOn(LayerMask layers) {
 
 }  // namespace
 
-std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
+std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers,
+                                       Hits hits) {
     std::optional<RayHit> nearest;
     for (Collider* collider : CollidersOn(layers)) {
+        if (hits == Hits::BodiesOnly && collider->role != ColliderRole::Body) continue;
         const auto hit = collider->CastRay(ray, maxDistance);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }

@@ -11,9 +11,11 @@ inline namespace engine {
 /// Questions to all running colliders, triggers included, where they are at this moment.
 namespace Physics {
 
+enum class Hits { Everything, BodiesOnly };
+
 /// The nearest hit. A collider that the ray starts inside is not hit.
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance,
-                              LayerMask layers = LayerMask::All());
+                              LayerMask layers = LayerMask::All(), Hits hits = Hits::Everything);
 
 /// Those that touch a sphere, in a repeatable order.
 std::vector<Collider*> CollidersWithin(Vec3 centre, float radius,
