@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
 
 inline namespace engine {
+
+class Button;
+class Label;
 
 /// The card that a local client shows where a real service would put up its own screen. It lies
 /// above everything, takes all input, outlives scene loads, and holds the game still.
@@ -47,8 +49,13 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void AddTexts(SceneObject& card, const Content& content);
+    void AddChoices(SceneObject& card, const Content& content);
     void Answer(bool accept);
 
+    Ref<Label> figure;
+    Ref<Label> note;
+    Ref<Button> decline;
     std::optional<bool> accepted;
 };
 
