@@ -74,6 +74,7 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback() {
 
 Mixer::Mixer(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {
     voices.reserve(maxVoices);
+    alListenerf(AL_GAIN, masterGain);
 }
 
 Mixer::~Mixer() {

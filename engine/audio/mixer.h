@@ -18,6 +18,9 @@ class Mixer {
 public:
     static constexpr int loopbackRate = 48000;
 
+    /// Leaves room for a crowded battle, so that the limiter is only a last resort.
+    static constexpr float masterGain = 0.6f;
+
     /// Names one playing of a clip, and nothing once that is over. 0 never names any.
     using VoiceId = std::uint64_t;
 

@@ -45,7 +45,7 @@ public:
     }
 
     /// Through a getter and a setter, member functions or functions of the target:
-    /// `Tween::Property(source, &AudioSource::Volume, &AudioSource::SetVolume, 0, 2)`.
+    /// `Tween::Property(source, &SoundSource::Volume, &SoundSource::SetVolume, 0, 2)`.
     template <class Target, class Getter, class Setter,
               class T = std::decay_t<std::invoke_result_t<Getter, Target&>>>
     static Tween Property(Target& target, Getter get, Setter set, std::type_identity_t<T> to,

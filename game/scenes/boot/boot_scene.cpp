@@ -1,6 +1,9 @@
 #include "game/scenes/boot/boot_scene.h"
 
 #include "engine/scene/component.h"
+#include "framework/ui/audio/audio_collection.h"
+#include "framework/ui/audio/audio_ids.h"
+#include "framework/ui/audio/audio_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/services/ad_mediation_manager.h"
 #include "game/data/services/analytics_manager.h"
@@ -16,6 +19,15 @@ void AddServiceManagers() {
     SceneObject::Create("AttributionManager").Add<AttributionManager>();
 }
 
+void AddAudio() {
+    using namespace Utilities::Components;
+    const AudioClipPtr music = AudioCollection::Instance().GetMusicClip(MusicIDs::BGBATTLE);
+    SceneObject::Create("AudioManager").Add<AudioManager>().BuildSources(music);
+}
+
 }  // namespace
 
-void BuildBootScene() { AddServiceManagers(); }
+void BuildBootScene() {
+    AddServiceManagers();
+    AddAudio();
+}

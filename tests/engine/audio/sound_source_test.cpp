@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float toneLevel = 0.25f;
+constexpr float heardLevel = toneLevel * Mixer::masterGain;
 
 AudioClipPtr Tone(double hertz, double seconds) {
     Waveform tone{.sampleRate = 32000};
@@ -77,7 +78,7 @@ TEST_F(SoundSourceTest, VolumeAndMuteActOnALoopThatKeepsPlaying) {
     source.SetClip(Tone(400, 0.1));
     source.SetLooping(true);
     source.Play();
-    EXPECT_NEAR(Peak(Listen()), toneLevel, 0.01);
+    EXPECT_NEAR(Peak(Listen()), heardLevel, 0.01);
 
     source.SetVolume(0.5f);
     source.SetMuted(true);
@@ -85,7 +86,7 @@ TEST_F(SoundSourceTest, VolumeAndMuteActOnALoopThatKeepsPlaying) {
     EXPECT_TRUE(source.IsPlaying());
 
     source.SetMuted(false);
-    EXPECT_NEAR(Peak(Listen()), toneLevel / 2, 0.01);
+    EXPECT_NEAR(Peak(Listen()), heardLevel / 2, 0.01);
 }
 
 TEST_F(SoundSourceTest, PlaysUntilItsLastOneShotEndsWhateverBecomesOfItsClip) {
@@ -109,7 +110,7 @@ TEST_F(SoundSourceTest, StoppingDeactivatingOrDestroyingEndsEverySound) {
         source.SetClip(Tone(300, 5));
         source.Play();
         source.PlayOnce(Tone(400, 5));
-        ASSERT_GT(Peak(Listen()), toneLevel);
+        ASSERT_GT(Peak(Listen()), heardLevel);
 
         end(source);
         EXPECT_FALSE(source.IsPlaying());
@@ -139,7 +140,7 @@ TEST_F(SoundSourceTest, APauseOrTheBackgroundHoldsTheClipWhereItWas) {
 TEST_F(SoundSourceTest, AVolleyOfFourIsTwiceAsStrongAsOneShot) {
     const AudioClipPtr shot = Tone(400, 1);
     for (int i = 0; i < 4; ++i) NewSource().PlayOnce(shot);
-    EXPECT_NEAR(Peak(Listen()), 2 * toneLevel, 0.02);
+    EXPECT_NEAR(Peak(Listen()), 2 * heardLevel, 0.02);
 }
 
 TEST_F(SoundSourceTest, MoreSoundsThanVoicesAreLimitedRatherThanClipped) {
