@@ -1,0 +1,106 @@
+#include "tools/playtest/modes/command_line.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "tools/playtest/driver/monkey.h"
+#include "tools/playtest/driver/script.h"
+#include "tools/playtest/modes/playthrough.h"
+#include "tools/playtest/modes/shots.h"
+
+namespace Playtest {
+namespace {
+
+/// Every mode is a subcommand with its own options and a callback that plays it.
+class CommandLine {
+public:
+    CommandLine(std::istream& in, std::ostream& out) : in(in), out(out) {
+        app.require_subcommand(1);
+        AddScript();
+        AddMonkey();
+        AddShots();
+    }
+
+    CLI::App app{"Plays Emberveil by taps, without a window.", "playtest"};
+
+private:
+    CLI::App& AddMode(const std::string& name, const std::string& description) {
+        CLI::App& mode = *app.add_subcommand(name, description);
+        mode.add_option("--seed", settings.seed, "The same seed gives the same run");
+        mode.add_option("--data-dir", settings.dataFolder, "Default: a new temporary folder");
+        mode.add_option("--fps", settings.fps, "Frames a second")->check(CLI::Range(5, 1000));
+        const auto setSize = [this](const std::vector<int>& size) {
+            settings.size = Vec2(size[0], size[1]);
+        };
+        mode.add_option_function<std::vector<int>>("--size", setSize, "In pixels, as in 540x960")
+            ->delimiter('x')
+            ->expected(2)
+            ->allow_extra_args(false)
+            ->check(CLI::Range(16, 4096));
+        return mode;
+    }
+
+    void AddScript() {
+        CLI::App& mode = AddMode("script", "Plays one command a line");
+        mode.add_option("FILE", scriptFile, "- for standard input")->required();
+        mode.callback([this] {
+            std::ifstream file(scriptFile);
+            if (scriptFile != "-" && !file) throw Error("Cannot read {}.", scriptFile);
+            Playthrough game(settings);
+            PlayScript(game.finger, scriptFile == "-" ? in : file, out);
+        });
+    }
+
+    void AddMonkey() {
+        CLI::App& mode = AddMode("monkey", "Presses at random");
+        mode.add_option("--minutes", minutes, "Of game time")
+            ->required()
+            ->check(CLI::PositiveNumber);
+        mode.callback([this] {
+            Playthrough game(settings);
+            out << PlayAtRandom(game.finger, minutes * 60, settings.seed) << " gestures\n";
+        });
+    }
+
+    void AddShots() {
+        CLI::App& mode = AddMode("shots", "Writes a PNG of every screen");
+        mode.add_option("--out", shotsFolder, "The folder to write to")->required();
+        mode.callback([this] {
+            Playthrough game(settings);
+            TakeShots(game.finger, shotsFolder, out);
+        });
+    }
+
+    std::istream& in;
+    std::ostream& out;
+    HeadlessSettings settings;
+    std::string scriptFile;
+    std::string shotsFolder;
+    double minutes = 0;
+};
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& errors) {
+    CommandLine commandLine(in, out);
+    const int failuresBefore = Log::FailureCount();
+    try {
+        commandLine.app.parse(argc, argv);
+        // The finger sees only the failures of the frames it steps, not those of quitting.
+        if (Log::FailureCount() != failuresBefore) throw Error("The game reported a failure.");
+        return 0;
+    } catch (const CLI::ParseError& mistake) {
+        return commandLine.app.exit(mistake, out, errors);
+    } catch (const std::exception& failure) {
+        errors << "playtest: " << failure.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace Playtest
