@@ -12,6 +12,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/gl/painter.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/storage.h"
 
 inline namespace engine {
 namespace {
@@ -33,6 +34,7 @@ public:
                   .seed = std::random_device()(),
                   .calendar = std::chrono::system_clock::now(),
                   .headless = false}) {
+        Storage::Open();
         if (!settings.icon.empty()) window.SetIcon(Picture::Load(settings.icon)->ReadPixels());
         FitScreen();
         engine.During(Phase::Draw, [this] { Draw(); });

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/host/input.h"
 #include "engine/scene/clock.h"
@@ -34,6 +35,17 @@ Button& AddChoice(Under row, const ServiceSheet::Choice& choice, const RectPlace
 
 }  // namespace
 
+/// Gives the back key to the topmost sheet before any frame callback of the game can act on it.
+struct ServiceSheet::BackKeyRoute {
+    BackKeyRoute() {
+        Engine::Current().During(Phase::Pointer, [this] {
+            if (!sheets.empty() && Input::ClaimKeyPress(Key::Back)) sheets.back()->Answer(false);
+        });
+    }
+
+    std::vector<ServiceSheet*> sheets;
+};
+
 ServiceSheet& ServiceSheet::Open(const Content& content) {
     SceneObject& root =
         CreateCanvas(std::string(content.name), std::numeric_limits<int>::max()).Object();
@@ -59,13 +71,13 @@ void ServiceSheet::ShowFinished(std::string_view figureText, std::string_view no
 
 void ServiceSheet::OnCreate() {
     Clock::Hold();
-    // Ahead of the frame callbacks, in which the game's own pages would act on the key.
-    Engine::Current().During(Phase::Pointer, [self = Ref(this)] {
-        if (self && Input::ClaimKeyPress(Key::Back)) self->Answer(false);
-    });
+    EngineLocal<BackKeyRoute>().sheets.push_back(this);
 }
 
-void ServiceSheet::OnDestroy() { Clock::Release(); }
+void ServiceSheet::OnDestroy() {
+    Clock::Release();
+    std::erase(EngineLocal<BackKeyRoute>().sheets, this);
+}
 
 void ServiceSheet::AddTexts(SceneObject& card, const Content& content) {
     const Image& banner =

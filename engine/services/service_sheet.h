@@ -47,6 +47,8 @@ public:
     void Close() { Object().DestroyNow(); }
 
 private:
+    struct BackKeyRoute;
+
     void OnCreate() override;
     void OnDestroy() override;
     void AddTexts(SceneObject& card, const Content& content);

@@ -12,8 +12,8 @@ class SaveFolder;
 /// The running engine's save. It commits at the end of each frame, on backgrounding and on quit.
 class Storage {
 public:
-    /// Claims the data folder and loads the save, as the first use of a store would. A program
-    /// calls it at start-up to meet DataFolderInUse before anything is on screen.
+    /// Claims the data folder and loads the save, as the first use of a store would. The window
+    /// host calls it at start-up, to meet DataFolderInUse before the game begins.
     static void Open();
 
     /// Raised once for each problem, at the end of the frame in which it arose.
