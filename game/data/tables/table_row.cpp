@@ -1,27 +1,12 @@
 #include "game/data/tables/table_row.h"
 
-#include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "engine/base/error.h"
-
-namespace {
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
-}  // namespace
+#include "engine/base/text.h"
 
 int TableRow::Int(std::string_view column) const {
-    const auto value = ParseNumber<int>(Trimmed(column));
+    const auto value = TryParse<int>(Trimmed(column));
     if (!value) Fail(column, "a whole number");
     return *value;
 }
@@ -29,7 +14,7 @@ int TableRow::Int(std::string_view column) const {
 float TableRow::Float(std::string_view column) const {
     std::string text(Trimmed(column));
     std::erase(text, ',');
-    const auto value = ParseNumber<float>(text);
+    const auto value = TryParse<float>(text);
     if (!value || !std::isfinite(*value)) Fail(column, "a number");
     return *value;
 }
@@ -40,12 +25,7 @@ void TableRow::Require(bool holds, std::string_view column, std::string_view exp
 
 std::string_view TableRow::Trimmed(std::string_view column) const {
     const auto cell = cells->find(column);
-    if (cell == cells->end()) return {};
-    constexpr std::string_view blanks = " \t";
-    const std::string_view text = cell->second;
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return cell == cells->end() ? std::string_view() : Trim(cell->second);
 }
 
 void TableRow::Fail(std::string_view column, std::string_view expected) const {
