@@ -154,7 +154,7 @@ float CoreRadius(const CollisionShape& shape) {
     return std::min({box->halfSize.x, box->halfSize.y, box->halfSize.z});
 }
 
-bool Touch(const CollisionShape& a, const CollisionShape& b) { return GapBetween(a, b) <= 0; }
+bool ShapesTouch(const CollisionShape& a, const CollisionShape& b) { return GapBetween(a, b) <= 0; }
 
 std::optional<float> TravelUntilTouch(CollisionShape mover, Vec3 travel,
                                       const CollisionShape& other) {

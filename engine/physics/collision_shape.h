@@ -34,7 +34,7 @@ float BoundingRadius(const CollisionShape& shape);
 float CoreRadius(const CollisionShape& shape);
 
 /// Shapes that only just meet count as touching.
-bool Touch(const CollisionShape& a, const CollisionShape& b);
+bool ShapesTouch(const CollisionShape& a, const CollisionShape& b);
 
 /// How far `mover` goes along `travel` before it touches `other`; none if it never does.
 std::optional<float> TravelUntilTouch(CollisionShape mover, Vec3 travel,

@@ -136,7 +136,8 @@ void CollisionWorld::FindTouchesInPlace(const Collider& trigger) {
     const float coreRadius = CoreRadius(shape);
     for (const Body* body : BodiesNear(trigger, centre, BoundingRadius(shape))) {
         const float distanceSquared = DistanceSquared(centre, body->centre);
-        if (distanceSquared <= Square(coreRadius + body->coreRadius) || Touch(shape, body->shape)) {
+        if (distanceSquared <= Square(coreRadius + body->coreRadius) ||
+            ShapesTouch(shape, body->shape)) {
             Touches(trigger, *body, distanceSquared);
         }
     }

@@ -30,7 +30,7 @@ std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerM
 std::vector<Collider*> Physics::CollidersWithin(Vec3 centre, float radius, LayerMask layers) {
     std::vector<Collider*> found;
     for (Collider* collider : CollidersOn(layers)) {
-        if (Touch(CapsuleShape{centre, radius}, collider->Shape())) found.push_back(collider);
+        if (ShapesTouch(CapsuleShape{centre, radius}, collider->Shape())) found.push_back(collider);
     }
     return found;
 }

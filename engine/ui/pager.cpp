@@ -98,7 +98,7 @@ void Pager::ShowTab() {
 
 void Pager::ShowPages() {
     content->SetPlacement(Place::Between({-scroll, 0}, {1 - scroll, 1}));
-    if (std::exchange(pagesPlaced, PageCount()) == pagesPlaced) return;
+    if (std::exchange(pagesPlaced, PageCount()) == PageCount()) return;
     for (float left = 0; SceneObject * child : content->Object().Children()) {
         Rectangle::Of(*child).SetPlacement(Place::Between({left, 0}, {left + 1, 1}));
         ++left;

@@ -18,7 +18,8 @@ void Slider::SetValueQuietly(float newValue) {
 }
 
 void Slider::SetKnobShare(float share) {
-    if (std::exchange(knobShare, Clamp01(share)) != knobShare) Show();
+    share = Clamp01(share);
+    if (std::exchange(knobShare, share) != share) Show();
 }
 
 void Slider::OnPress(const PointerEvent& event) {

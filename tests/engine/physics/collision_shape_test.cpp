@@ -35,8 +35,8 @@ TEST(CollisionShape, ShapesTouchFromTheExactPlaceOnInEitherOrder) {
         SCOPED_TRACE(name);
         const auto inside = Shifted(other, contact - away * 0.01f);
         const auto outside = Shifted(other, contact + away * 0.01f);
-        EXPECT_TRUE(Touch(fixed, inside) && Touch(inside, fixed));
-        EXPECT_FALSE(Touch(fixed, outside) || Touch(outside, fixed));
+        EXPECT_TRUE(ShapesTouch(fixed, inside) && ShapesTouch(inside, fixed));
+        EXPECT_FALSE(ShapesTouch(fixed, outside) || ShapesTouch(outside, fixed));
 
         const auto start = Shifted(other, contact + away * 10.0f);
         EXPECT_NEAR(TravelUntilTouch(start, away * -30.0f, fixed).value_or(-1), 10, 0.02f);

@@ -46,7 +46,8 @@ void Finger::WaitUntil(std::string_view what, const std::function<bool()>& done,
             throw Error("No progress in {} s of waiting for {}.", stallLimit, what);
         }
         Step();
-        if (std::exchange(reached, progress()) != reached) reachedAt = Clock::RealNow();
+        const double now = progress();
+        if (std::exchange(reached, now) != now) reachedAt = Clock::RealNow();
     }
 }
 
@@ -140,7 +141,8 @@ void Finger::Shot(const std::filesystem::path& file) { host.Screenshot().WritePn
 void Finger::Step() {
     if (inBackground) throw Error("The game is in the background.");
     host.Step();
-    if (std::exchange(failuresSeen, Log::FailureCount()) != failuresSeen && stopsAtFailures) {
+    const int failures = Log::FailureCount();
+    if (std::exchange(failuresSeen, failures) != failures && stopsAtFailures) {
         throw Error("The frame loop caught a failure in frame {}, at {:.2f} s.", Clock::Frame(),
                     Clock::RealNow());
     }
