@@ -14,6 +14,19 @@ void GameTest::Launch() {
         [] { return Scenes::CurrentIndex() > static_cast<int>(SceneID::SPLASH_SCENE); }));
 }
 
+void GameTest::LaunchAtLevel(int level) {
+    Playtest::SaveProgress(level);
+    Launch();
+    WaitForScene(SceneID::LOBBY_SCENE);
+}
+
+void GameTest::WaitForScene(SceneID scene) {
+    finger.WaitUntil(NameOf(scene), [scene] {
+        return Scenes::CurrentIndex() == static_cast<int>(scene) && !Scenes::IsLoading();
+    });
+    host->Step();
+}
+
 std::vector<std::string> GameTest::AnalyticsRecords() {
     std::vector<std::string> records;
     if (!DataFiles::Exists(LocalAnalytics::FileName)) return records;

@@ -9,6 +9,7 @@
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/attribution_manager.h"
 #include "game/data/services/iap_manager.h"
+#include "game/scenes/pages/loading_page.h"
 
 namespace {
 
@@ -30,4 +31,5 @@ void AddAudio() {
 void BuildBootScene() {
     AddServiceManagers();
     AddAudio();
+    AddTitleArt(CreateCanvas("Splash"));
 }

@@ -1,5 +1,8 @@
 #include "game/scenes/menu/menu_scene.h"
 
-#include "engine/scene/scene_object.h"
+#include "game/scenes/pages/page_templates.h"
 
-void BuildMenuScene() { SceneObject::Create("Menu"); }
+void BuildMenuScene() {
+    AddPageCanvas();
+    AddScreenManager();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+/// Shown after the last level.
+void BuildNoticePage(SceneObject& root);
+
+void BuildPurchaseAlertPage(SceneObject& root);

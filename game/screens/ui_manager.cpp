@@ -1,0 +1,139 @@
+#include "game/screens/ui_manager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/save_store.h"
+#include "engine/ui/button.h"
+#include "game/data/game_constant.h"
+#include "game/data/game_data.h"
+#include "game/data/services/analytics_manager.h"
+#include "game/data/services/analytics_names.h"
+
+namespace {
+
+void ReportBattleStart(int level) {
+    namespace Key = AnalyticsEventKey;
+    const auto levelOf = [](UnitID unit) { return ToText(UserData::GetUnitUpgradeIndex(unit)); };
+    const UnitID hero = UserData::SelectedHeroId();
+    const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance();
+    analytics->LogEvent(
+        AnalyticsEventName::g_gamePlayed_start,
+        {{Key::level, ToText(level)},
+         {Key::hero, GameData::Current().hardData.GetUnitName(hero)},
+         {Key::level_farmer, levelOf(UnitID::MINER)},
+         {Key::level_archer1, levelOf(UnitID::ARCHER_1)},
+         {Key::level_archer2, levelOf(UnitID::ARCHER_2)},
+         {Key::level_archer3, levelOf(UnitID::ARCHER_3)},
+         {Key::level_archer4, levelOf(UnitID::ARCHER_4)},
+         {Key::level_melee1, levelOf(UnitID::MELEE_1)},
+         {Key::level_melee2, levelOf(UnitID::MELEE_2)},
+         {Key::level_melee3, levelOf(UnitID::MELEE_3)},
+         {Key::level_melee4, levelOf(UnitID::MELEE_4)},
+         {Key::level_hero, levelOf(hero)},
+         {Key::totalLose_before_firstwin, ToText(UserData::GetTotalLoseSinceFirstWin(level))},
+         {Key::play_times, ToText(UserData::GetLevelPlayTimes(level))}});
+    analytics->LogEvent(std::string(AnalyticsEventName::START_LEVEL) + ToText(level));
+    analytics->LogEvent(
+        AnalyticsEventName::level_start,
+        {{Key::level, ToText(level)}, {Key::current_gold, ToText(UserData::Gold())}});
+}
+
+}  // namespace
+
+void UIManager::OnEnable() {
+    if (!UserData::HasPassTut(1)) OnLoadGamePlayScene();
+}
+
+void UIManager::OnStart() {
+    if (!SaveStore::Main().Has(GameConstant::MAX_UNLOCKED_LEVEL)) UserData::SetMaxUnlockedLevel(1);
+}
+
+Ref<Page> UIManager::OpenPanel(GameUIPanel panel) {
+    ClosePanel();
+    const Ref<Page> page = GetPage(panel);
+    if (!page) return nullptr;
+    currentPage = page;
+    page->Object().MoveToLast();
+    page->OnShow();
+    return page;
+}
+
+void UIManager::ClosePanel() {
+    // Cleared first, since a page that hides at once may open the next from its callback.
+    if (const Ref<Page> page = std::exchange(currentPage, nullptr)) page->OnHide();
+}
+
+Ref<Page> UIManager::GetPage(GameUIPanel panel) {
+    Ref<Page>& page = pages[panel];
+    if (page) return page;
+    const auto record = std::ranges::find(m_UIPanels, panel, &UIPanel::gameUI);
+    if (record == m_UIPanels.end()) {
+        Log::Error("cant instantiate panel");
+        return nullptr;
+    }
+    page = Copy(record->pageTemplate(), &PageCanvas());
+    return page;
+}
+
+SceneObject& UIManager::PageCanvas() {
+    if (!canvas) canvas = Copy(*m_UICanvasTemplate);
+    return *canvas;
+}
+
+void UIManager::CollectPage() {
+    for (const Page* page : SceneObject::FindAllAnywhere<Page>()) GetPage(page->GameUI);
+}
+
+void UIManager::BlockRaycast(bool block) {
+    if (!blocker) blocker = Copy(*m_blockRaycastGO);
+    blocker->SetActive(block);
+}
+
+void UIManager::AddClickEvent(Button& button, Action callback) {
+    if (callback) button.clicked.Add(std::move(callback));
+}
+
+void UIManager::LoadScene(SceneID sceneID, Action preCallback, Action subCallback) {
+    if (IsLoading()) return;
+    loading = StartRoutine(IEAsyncLoad(sceneID, std::move(preCallback), std::move(subCallback)));
+}
+
+void UIManager::OnLoadGamePlayScene() { LoadScene(SceneID::BATTLE_SCENE, PreSetBattleData); }
+
+void UIManager::OnLoadMainMenuScene() { LoadScene(SceneID::LOBBY_SCENE); }
+
+Routine UIManager::IEAsyncLoad(SceneID sceneID, Action preCallback, Action subCallback) {
+    if (preCallback) preCallback();
+    OpenPanel(GameUIPanel::Loading);
+    const auto load = Scenes::BeginLoad(static_cast<int>(sceneID));
+
+    // The old scene stands still behind the loading page.
+    load->heldBack = true;
+    Clock::Hold();
+    co_await RealSeconds(leastLoadSeconds);
+    Clock::Release();
+    load->heldBack = false;
+
+    co_await Until([&load] { return load->done; });
+    if (subCallback) subCallback();
+}
+
+void UIManager::FillBattleUnits() {
+    GameData& data = GameData::Current();
+    LevelData& level = data.PlayingLevelData();
+    if (UserData::CanUseHero()) level.playerHeroId = UserData::SelectedHeroId();
+    data.battleGameData.SetPlayerUnitData(data.userData, data.talentTreeData);
+    data.battleGameData.SetEnemyUnitData(level, data.talentTreeData);
+}
+
+void UIManager::PreSetBattleData() {
+    FillBattleUnits();
+    ReportBattleStart(GameData::PlayingLevel());
+    UserData::IncreaseLevelPlayTimes(GameData::PlayingLevel());
+}
