@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/json.h"
+#include "engine/render/picture_queue.h"
 #include "engine/render/resource_cache.h"
 #include "engine/scene/engine_local.h"
 #include "engine/storage/resources.h"
@@ -47,8 +48,10 @@ std::shared_ptr<Picture> ReadHeader(std::string_view name) {
         throw Error("The picture {} is {}.", file.string(),
                     Picture::Exists(name) ? "damaged" : "missing");
     }
-    return std::make_shared<Picture>(std::string(name), width, height, file,
-                                     EngineLocal<SliceTable>().Of(name));
+    auto picture = std::make_shared<Picture>(std::string(name), width, height, file,
+                                             EngineLocal<SliceTable>().Of(name));
+    EngineLocal<PictureQueue>().waiting.push_back(picture);
+    return picture;
 }
 
 Bitmap PaintSoftDisc(int size) {

@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_queue.h"
 #include "engine/scene/engine_local.h"
 
 inline namespace engine {
@@ -26,9 +27,11 @@ std::shared_ptr<Picture> Portrait(std::shared_ptr<Model> model, const Material& 
     for (const auto& portrait : portraits) {
         if (*std::get<SharedRecipe>(portrait->GetSource()) == recipe) return portrait;
     }
-    return portraits.emplace_back(
-        std::make_shared<Picture>(recipe.model->Name(), framing.width, framing.height,
-                                  std::make_shared<const PortraitRecipe>(recipe)));
+    portraits.push_back(std::make_shared<Picture>(recipe.model->Name(), framing.width,
+                                                  framing.height,
+                                                  std::make_shared<const PortraitRecipe>(recipe)));
+    EngineLocal<PictureQueue>().waiting.push_back(portraits.back());
+    return portraits.back();
 }
 
 }  // namespace engine

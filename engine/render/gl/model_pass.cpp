@@ -9,6 +9,9 @@ namespace {
 
 constexpr int NodesPerRow = 256;
 
+/// A software driver fills no pixel until it is flushed; this many indices are worth a flush.
+constexpr std::size_t IndicesPerFlush = 45'000;
+
 struct MeshVertex {
     Vec4 positionAndNode;
     Vec4 normalAndGlow;
@@ -25,11 +28,11 @@ MeshVertex Pack(const Model::Vertex& vertex) {
 
 bool IsSeeThrough(const PlacedModel& placed) { return placed.material->tint.a < 1; }
 
-/// Equal for models that one draw can show. Small ones come first, since they tend to hide parts
-/// of large ones, whose pixels then need no shading.
+/// Equal for models that one draw can show. The widest come first: a software driver fills the
+/// ground on its worker threads while this one is still busy with the vertices of the crowd.
 auto KindOf(const PlacedModel& placed) {
     const Vec3 size = placed.model->Bounds().Size();
-    return std::tuple(IsSeeThrough(placed), placed.sortingOrder, size.x * size.z, placed.model,
+    return std::tuple(IsSeeThrough(placed), placed.sortingOrder, -size.x * size.z, placed.model,
                       placed.material->texture.get());
 }
 
@@ -61,9 +64,15 @@ int ModelPass::Draw(ModelList& models, const ModelView& view) {
     glEnable(GL_CULL_FACE);
 
     int draws = 0;
+    std::size_t unflushed = 0;
     for (std::size_t first = 0, end = 0; first < models.size(); first = end, ++draws) {
         while (end < models.size() && KindOf(models[end]) == KindOf(models[first])) ++end;
         DrawKind(models[first], first, end - first);
+        unflushed += models[first].model->Indices().size() * (end - first);
+        if (softwareDriver && unflushed > IndicesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     return draws;
 }

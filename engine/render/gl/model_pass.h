@@ -51,6 +51,7 @@ private:
     const Mesh& MeshOf(const Model& model);
 
     TextureStore& textures;
+    bool softwareDriver = IsSoftwareDriver();
     GlProgram plainProgram;
     GlProgram texturedProgram;
     std::shared_ptr<Picture> white = Picture::Create(Bitmap(1, 1, Pixel::From(Colors::White)));

@@ -1,11 +1,23 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <bit>
+#include <chrono>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/render/picture_queue.h"
+#include "engine/scene/engine_local.h"
 
 inline namespace engine {
+namespace {
+
+Bitmap Decode(const Picture& picture) {
+    Bitmap pixels = picture.ReadPixels();
+    pixels.MultiplyByAlpha();
+    return pixels;
+}
+
+}  // namespace
 
 TextureStore::TextureStore(PortraitMaker makePortrait)
     : makePortrait(std::move(makePortrait)),
@@ -32,6 +44,27 @@ void TextureStore::BeginFrame() {
     ++frame;
     for (Entries* entries : {&forQuads, &forModels}) {
         std::erase_if(*entries, [](const auto& pair) { return pair.second.picture.expired(); });
+    }
+    WorkAhead();
+}
+
+void TextureStore::WorkAhead() {
+    if (upcoming) {
+        const auto state = upcomingPixels.wait_for(std::chrono::seconds(0));
+        if (state != std::future_status::ready) return;
+        RegionOf(upcoming.get());
+        upcoming.reset();
+    }
+
+    auto& waiting = EngineLocal<PictureQueue>().waiting;
+    while (!waiting.empty() && forQuads.contains(waiting.front().get())) waiting.pop_front();
+    if (waiting.empty()) return;
+    if (std::holds_alternative<std::filesystem::path>(waiting.front()->GetSource())) {
+        upcoming = waiting.front();
+        upcomingPixels =
+            std::async(std::launch::async, [file = upcoming] { return Decode(*file); });
+    } else {
+        RegionOf(waiting.front().get());
     }
 }
 
@@ -75,14 +108,14 @@ void TextureStore::Upload(Entry& entry, const Picture& picture, GLint wrap) {
     WriteMipmaps(std::move(pixels), {0, 0}, levels);
 }
 
-Bitmap TextureStore::PixelsOf(const Picture& picture) const {
+Bitmap TextureStore::PixelsOf(const Picture& picture) {
     try {
         const auto* recipe =
             std::get_if<std::shared_ptr<const PortraitRecipe>>(&picture.GetSource());
         if (recipe) return makePortrait(**recipe);
-        Bitmap pixels = picture.ReadPixels();
-        pixels.MultiplyByAlpha();
-        return pixels;
+        if (upcoming.get() != &picture) return Decode(picture);
+        upcoming.reset();
+        return upcomingPixels.get();
     } catch (const Error& failure) {
         Log::Failure("drawing", failure.what());
         return {1, 1, Pixel::From(Colors::Magenta)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -28,7 +29,7 @@ public:
     /// Where a camera draws this picture, or null while nothing shows it.
     const RenderTarget* TargetOf(const Picture& picture) const;
 
-    /// Frees the textures of pictures that are gone.
+    /// Frees the textures of pictures that are gone, and makes at most one from the `PictureQueue`.
     void BeginFrame();
 
 private:
@@ -44,7 +45,8 @@ private:
 
     Entry& Refresh(Entries& entries, const Picture& picture, GLint wrap);
     void Upload(Entry& entry, const Picture& picture, GLint wrap);
-    Bitmap PixelsOf(const Picture& picture) const;
+    Bitmap PixelsOf(const Picture& picture);
+    void WorkAhead();
 
     PortraitMaker makePortrait;
     Atlas atlas;
@@ -52,6 +54,10 @@ private:
     Entries forQuads;
     Entries forModels;
     std::int64_t frame = 0;
+
+    /// The file that a worker is decoding.
+    std::shared_ptr<const Picture> upcoming;
+    std::future<Bitmap> upcomingPixels;
 };
 
 }  // namespace engine
