@@ -1,5 +1,7 @@
 #include "engine/render/drawable.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/scene/engine_local.h"
 
@@ -29,6 +31,11 @@ void Drawable::OnDisable() {
 }
 
 Box Renderer::WorldBounds() const { return Transformed(LocalBounds(), Object().WorldMatrix()); }
+
+Mat4 Renderer::MatrixFacing(const Camera& camera) const {
+    const Mat4 turned = glm::mat4_cast(camera.Object().Rotation());
+    return glm::scale(glm::translate(Mat4(1), Position()) * turned, Object().WorldScale());
+}
 
 bool Renderer::IsVisible() const {
     return IsRunning() && std::ranges::any_of(Camera::Running(), [this](const Camera* camera) {

@@ -56,6 +56,9 @@ public:
 
 protected:
     virtual Box LocalBounds() const = 0;
+
+    /// The object's world matrix with the camera's rotation in place of its own.
+    Mat4 MatrixFacing(const Camera& camera) const;
 };
 
 }  // namespace engine

@@ -1,17 +1,12 @@
 #include "engine/render/world_sprite.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/camera.h"
 #include "engine/render/quad_batch.h"
 
 inline namespace engine {
 
 void WorldSprite::AddWorldQuads(QuadBatch& batch, const Camera& camera) {
     if (color.a <= 0) return;
-    const Quat rotation = (facesCamera ? camera.Object() : Object()).Rotation();
-    batch.SetTransform(glm::scale(glm::translate(Mat4(1), Position()) * glm::mat4_cast(rotation),
-                                  Object().WorldScale()));
+    batch.SetTransform(facesCamera ? MatrixFacing(camera) : Object().WorldMatrix());
 
     const Box bounds = LocalBounds();
     const QuadLook look{.picture = picture.get(), .color = color, .glow = glow};

@@ -12,14 +12,6 @@ constexpr int sheetSide = 1024;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() {
-    for (const Typeface typeface : {Typeface::Display, Typeface::Body}) {
-        for (char32_t code = U'!'; code <= U'~'; ++code) {
-            Find(typeface, Font::Of(typeface).GlyphOf(code).index);
-        }
-    }
-}
-
 GlyphAtlas::Entry GlyphAtlas::Find(Typeface typeface, unsigned glyph) {
     auto& known = At(entries, typeface);
     if (glyph >= known.size()) known.resize(glyph + 1);

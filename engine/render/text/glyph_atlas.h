@@ -22,9 +22,7 @@ public:
         Area area;  ///< In ems from the glyph's origin.
     };
 
-    /// Prepares the ASCII letters of both typefaces, so that no later frame stalls on them.
-    GlyphAtlas();
-
+    /// Makes the field on first use.
     Entry Find(Typeface typeface, unsigned glyph);
 
 private:

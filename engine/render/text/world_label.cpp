@@ -1,8 +1,5 @@
 #include "engine/render/text/world_label.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/camera.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/text/draw_text.h"
 
@@ -10,9 +7,7 @@ inline namespace engine {
 
 void WorldLabel::AddWorldQuads(QuadBatch& batch, const Camera& camera) {
     if (color.a <= 0) return;
-    const Quat rotation = (facesCamera ? camera.Object() : Object()).Rotation();
-    batch.SetTransform(glm::scale(glm::translate(Mat4(1), Position()) * glm::mat4_cast(rotation),
-                                  Object().WorldScale()));
+    batch.SetTransform(facesCamera ? MatrixFacing(camera) : Object().WorldMatrix());
     DrawText(batch, Layout(), -box / 2.0f, color, effects);
 }
 

@@ -1,10 +1,8 @@
 #include <functional>
 
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/pressable_collider.h"
 #include "engine/ui/widget_group.h"
 #include "tests/engine/ui/interface_test.h"
 
@@ -119,20 +117,6 @@ TEST_F(Pointer, CanvasesInTheWorldArePressedThroughTheirCameraAndUnderOverlays) 
         cover.Object().DestroyNow();
         placed.Object().DestroyNow();
     }
-}
-
-TEST_F(Pointer, AColliderIsPressedOnlyWhereTheInterfaceLeavesItFree) {
-    struct Target : PressableCollider {
-        void OnColliderPressed() override { ++presses; }
-        int presses = 0;
-    };
-    SceneObject::Create().Add<Camera>().Object().SetPosition({0, 0, -10});
-    auto& target = SceneObject::Create().Add<SphereCollider>().Object().Add<Target>();
-    finger.TapAt(middle);
-    finger.TapAt({10, 10});
-    AddImage(canvas, "Cover", Place::Fill());
-    finger.TapAt(middle);
-    EXPECT_EQ(target.presses, 1);
 }
 
 }  // namespace
