@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "game/battle/houses/countdown.h"
+
+inline namespace engine {
+class Image;
+}
+
+/// A countdown that runs only during the battle and shows what is left of it in an image.
+class ProcessBarUI : public Countdown {
+public:
+    Event<float> OnUpdateEvent;  ///< The remaining fraction, whenever it is shown.
+    Ref<Image> fill;             ///< Without one nothing is shown or raised.
+
+    void UpdateFill(float fraction);
+    void OnHouseUpgrade() {}
+
+private:
+    void OnEnable() override { UpdateFill(0); }
+    void OnStart() override;
+    void OnFrame() override;
+    void ShowRemaining(float fraction) override { UpdateFill(fraction); }
+};
