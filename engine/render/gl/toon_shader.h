@@ -20,12 +20,12 @@ uniform vec3 eye;
 uniform vec3 toLight;
 
 out vec4 colorAndLight;
-out float facing;
 #ifdef TEXTURED
 out vec2 uv;
 flat out vec2 greyAndAlpha;
 #endif
 
+const vec3 Rim = vec3(0.58, 0.55, 0.66);
 const float NeutralLight = 0.8;
 
 void main() {
@@ -39,9 +39,10 @@ void main() {
 
     float glow = normalAndGlow.w;
     float flash = offsetGreyAndFlash.w;
-    // Level ground has no rim, however low the camera.
-    facing = dot(normal, normalize(eye - position)) + smoothstep(0.9, 1.0, normal.y) + glow;
+    // An inky rim parts the figures of a crowd. Level ground has none, however low the camera.
+    float facing = dot(normal, normalize(eye - position)) + smoothstep(0.9, 1.0, normal.y) + glow;
     vec3 color = colorAndTeam.rgb * mix(vec3(1.0), accentAndFirstNode.rgb, colorAndTeam.a);
+    color *= mix(Rim, vec3(1.0), clamp((facing - 0.15) * 4.0, 0.0, 1.0));
     color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), offsetGreyAndFlash.z) * tint.rgb;
     colorAndLight = vec4(mix(color, vec3(1.0), flash),
                          mix(dot(normal, toLight), NeutralLight, max(glow, flash)));
@@ -51,12 +52,10 @@ void main() {
 #endif
 })";
 
-/// A crisp step from cool shade to warm light, over a gentle slope that keeps facets apart, and an
-/// inky rim that parts the figures of a crowd. Level ground under the usual sun shows exactly the
-/// colour it was painted in.
+/// A crisp step from cool shade to warm light, over a gentle slope that keeps facets apart. Level
+/// ground under the usual sun shows exactly the colour it was painted in.
 inline constexpr std::string_view ToonFragmentShader = R"(
 in vec4 colorAndLight;
-in float facing;
 #ifdef TEXTURED
 uniform sampler2D picture;
 in vec2 uv;
@@ -64,7 +63,6 @@ flat in vec2 greyAndAlpha;
 #endif
 out vec4 result;
 
-const vec3 Rim = vec3(0.42, 0.40, 0.55);
 const vec3 Shade = vec3(0.65, 0.67, 0.82);
 const vec3 Step = vec3(0.206, 0.194, 0.084);
 const vec3 Slope = vec3(0.18, 0.17, 0.12);
@@ -72,9 +70,7 @@ const vec3 Slope = vec3(0.18, 0.17, 0.12);
 void main() {
     float light = colorAndLight.w;
     float lit = clamp((light - 0.26) * 12.0, 0.0, 1.0);
-    float rim = clamp((0.42 - facing) * 5.0, 0.0, 1.0);
-    vec3 lighting = mix(Shade + Step * lit + Slope * light, Rim + Step * lit, rim);
-    result = vec4(colorAndLight.rgb * lighting, 1.0);
+    result = vec4(colorAndLight.rgb * (Shade + Step * lit + Slope * light), 1.0);
 #ifdef TEXTURED
     vec4 texel = texture(picture, uv);
     texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), greyAndAlpha.x);
