@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "engine/base/error.h"
+#include "engine/base/ref.h"
+
+namespace Zentha::Common {
+
+/// Whether a copy of a `T` shares nothing with its source. A record that holds pointers to what it
+/// owns says no here: `template <> inline constexpr bool IsSerializable<Session> = false;`
+template <class T>
+inline constexpr bool IsSerializable =
+    std::is_copy_constructible_v<T> && !std::is_pointer_v<T> && !std::is_base_of_v<Entity, T>;
+
+template <class T>
+inline constexpr bool IsSerializable<std::optional<T>> = IsSerializable<T>;
+
+template <class T>
+inline constexpr bool IsSerializable<Ref<T>> = false;
+
+/// Deep copies. Each throws Error for a type that is not serializable, even when given none.
+namespace ObjectCopier {
+
+[[noreturn]] inline void ThrowNotSerializable() {
+    throw Error("The type must be serializable.\nParameter name: source");
+}
+
+template <class T>
+T Clone(const T& source) {
+    if constexpr (IsSerializable<T>) {
+        return source;
+    } else {
+        ThrowNotSerializable();
+    }
+}
+
+template <class T>
+std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+    if (!IsSerializable<T>) ThrowNotSerializable();
+    return source ? std::make_shared<T>(Clone(*source)) : nullptr;
+}
+
+}  // namespace ObjectCopier
+
+}  // namespace Zentha::Common
