@@ -1,0 +1,28 @@
+#include "game/battle/battle_timer_ui.h"
+
+#include "engine/base/text.h"
+#include "engine/ui/label.h"
+
+void BattleTimerUI::Setup(float battleTime, float rushSeconds) {
+    rushTime = rushSeconds;
+    totalTime = battleTime;
+}
+
+void BattleTimerUI::UpdateDebugTime(float time) {
+    if (debugTimeTxt) debugTimeTxt->SetText(ToFixedText(time));
+}
+
+void BattleTimerUI::OnStart() {
+    OnUpdateEvent.Add(this, &BattleTimerUI::UpdateDebugTime);
+    StartProcess();
+    UpdateDebugTime(CollapseTime());
+}
+
+void BattleTimerUI::UpdateProcess() {
+    speed = Clock::Delta();
+    BaseProcess::UpdateProcess();
+    if (!isRushTime && CollapseTime() <= rushTime) {
+        RushTimeEvent.Raise();
+        isRushTime = true;
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The base of the pooled markers, bars and badges.
+class BasicUnit : public Component {};

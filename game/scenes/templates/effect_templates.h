@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/particle_effect.h"
+
+class Cursor;
+
+/// Gives `object` the effect of that name in config/effects.json. It waits for `Play`.
+ParticleEffect& AddEffect(SceneObject& object, std::string_view name);
+
+/// That effect for the basic pool: it plays as it is spawned, and releases itself at its end.
+ParticleEffect& PooledEffect(std::string_view name);
+
+/// That effect, playing for as long as it is switched on.
+ParticleEffect& LastingEffect(std::string_view name);
+
+/// Shows where the player has sent the hero.
+Cursor& TapMarker();

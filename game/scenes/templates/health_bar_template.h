@@ -1,0 +1,6 @@
+#pragma once
+
+class HealthBar;
+
+/// The bar of every unit and tower.
+HealthBar& HealthBarTemplate();
