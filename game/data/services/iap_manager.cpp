@@ -71,6 +71,7 @@ void IAPManager::InitializePurchasing() {
 void IAPManager::OnInitialized() {
     Log::Info("OnInitialized: PASS");
     EngineLocal<StoreConnection>().isMade = true;
+    InitializedEvent.Raise();
 }
 
 void IAPManager::OnInitializeFailed(StoreFailure reason) {

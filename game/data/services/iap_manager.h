@@ -17,6 +17,9 @@ public:
     /// The `IAPItemID` value of a pack whose purchase failed. The player's cancel is no failure.
     Event<int> BuyFailEvent;
 
+    /// The store has connected, so its prices are known.
+    Event<> InitializedEvent;
+
     bool IsInitialized() const;
     void InitializePurchasing();
 

@@ -9,6 +9,7 @@
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/attribution_manager.h"
 #include "game/data/services/iap_manager.h"
+#include "game/scenes/boot/storage_dialog.h"
 #include "game/scenes/pages/loading_page.h"
 
 namespace {
@@ -31,5 +32,6 @@ void AddAudio() {
 void BuildBootScene() {
     AddServiceManagers();
     AddAudio();
+    AddStorageDialog();
     AddTitleArt(CreateCanvas("Splash"));
 }

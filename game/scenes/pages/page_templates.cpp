@@ -7,6 +7,7 @@
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/pages/loading_page.h"
 #include "game/scenes/pages/message_pages.h"
+#include "game/scenes/shop/chest_page.h"
 #include "game/screens/ui_canvas.h"
 
 namespace {
@@ -32,6 +33,7 @@ void BuildTouchBlocker(SceneObject& root) {
 std::vector<UIManager::UIPanel> PageTemplates() {
     return {
         Entry(GameUIPanel::Loading, "Loading", BuildLoadingPage),
+        Entry(GameUIPanel::ChestPanel, "ChestPage", BuildChestPage),
         Entry(GameUIPanel::Notice, "Notice", BuildNoticePage),
         Entry(GameUIPanel::IAPAlertPanel, "PurchaseAlert", BuildPurchaseAlertPage),
     };

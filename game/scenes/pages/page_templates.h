@@ -12,6 +12,7 @@ inline constexpr int Scene = 0;  ///< The menu, or the battle's overlay.
 inline constexpr int Tutorial = 50;
 inline constexpr int Pages = 100;
 inline constexpr int Blocker = 200;
+inline constexpr int Alerts = 300;
 }  // namespace CanvasOrder
 
 /// Each screen's template, built when the screen is first opened.

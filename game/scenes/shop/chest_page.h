@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+void BuildChestPage(SceneObject& root);
