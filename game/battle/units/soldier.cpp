@@ -31,9 +31,6 @@ namespace {
 /// How far ahead of itself a marching unit aims while it is in its own half.
 constexpr float MarchStride = 40;
 
-/// The second of every attack clip at which the weapon strikes.
-constexpr float BlowInClip = 0.5f;
-
 /// The units among a house's attackers; kept so that a search allocates nothing.
 struct AttackerList {
     AttackerList() { soldiers.reserve(UsualCrowd); }
@@ -72,10 +69,12 @@ void Soldier::SetModel(UnitID unitID, TeamID team) {
     const UnitEvolve stage = Spawner::GetEvolve(unitID, team);
     if (stage == evolve) return;
     evolve = stage;
-    if (unitModel) unitModel->Object().DestroyNow();
+    Wear(*At(At(GameData::Current().hardData.unitModels, UnitIndex(unitID)).models, stage));
+}
 
-    const auto& stages = At(GameData::Current().hardData.unitModels, UnitIndex(unitID)).models;
-    unitModel = Copy(*At(stages, stage), &Object());
+void Soldier::Wear(const UnitModel& model) {
+    if (unitModel) unitModel->Object().DestroyNow();
+    unitModel = Copy(model, &Object());
     animator = unitModel->anim;
     skin = At(unitModel->skinneds, 0);
     if (auto* ranged = baseAttack.As<IProjectileSource>()) ranged->ShootFrom(*unitModel->lefttHand);
@@ -96,7 +95,8 @@ void Soldier::SetTeamRelateData(TeamID team) {
     if (eye) eye->SetTeamRelateData(team);
     navMeshAgent->speed = moveSpeed;
     if (triggerDamageMoment > 0) {
-        SetAnimFloat(GameConstant::ANIMATION_SPEED_PARAMETER, BlowInClip / triggerDamageMoment);
+        SetAnimFloat(GameConstant::ANIMATION_SPEED_PARAMETER,
+                     UnitModel::BlowInClip / triggerDamageMoment);
     }
 }
 
@@ -138,7 +138,10 @@ void Soldier::BeginDie() {
     Spawner::Instance()->Release(*this);
 }
 
-void Soldier::EndDie() { ReleaseTo<GameUnitPoolContainer>(*this); }
+void Soldier::EndDie() {
+    VanishEvent.Raise();
+    ReleaseTo<GameUnitPoolContainer>(*this);
+}
 
 void Soldier::OnDisable() {
     if (states->current) states->current->Abandon();

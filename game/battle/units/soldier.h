@@ -41,6 +41,7 @@ public:
     StandingGroup standingGroup = StandingGroup::NON_EFFECT;
     AttackType findTargetType = AttackType::Nearest;
     Event<> DamagedEvent;
+    Event<> VanishEvent;  ///< The body is about to leave the field.
 
     // Entering the battle, in the order that the spawner calls them.
 
@@ -49,6 +50,9 @@ public:
     /// Puts on the model of its evolve stage, unless it wears that already.
     virtual void SetModel(UnitID unitID, TeamID team);
     void SetTeamRelateData(TeamID team) override;
+
+    /// Replaces its model with a copy of that one.
+    void Wear(const UnitModel& model);
 
     // Stats.
 

@@ -16,6 +16,9 @@ enum class UnitEvolve { EVOLVE_1, EVOLVE_2, EVOLVE_3, EVOLVE_4, EVOLVE_5, NONE }
 /// The figure that a unit wears in battle, and that the upgrade and hero pages show.
 class UnitModel : public Component {
 public:
+    /// The second of every attack clip at which the weapon strikes.
+    static constexpr float BlowInClip = 0.5f;
+
     Ref<Animator> anim;
     Ref<SceneObject> lefttHand;
     Ref<SceneObject> rightHand;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The three pool containers, stocked with what a full battle needs.
+void AddBattlePools();
