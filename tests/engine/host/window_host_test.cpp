@@ -62,8 +62,10 @@ TEST(WindowHost, DISABLED_OnADisplay) {
 }
 
 TEST(WindowHost, ARealWindowRestsWhileHiddenTakesAClickAndKeysAndQuitsOnSigterm) {
+    // D-Bus and the X driver are unloaded with memory still held, which would read as leaks.
     const std::string command = fmt::format(
-        "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' '{}' "
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' "
+        "'{}' "
         "--gtest_also_run_disabled_tests --gtest_filter=*.DISABLED_OnADisplay",
         std::filesystem::read_symlink("/proc/self/exe").string());
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -1,23 +1,9 @@
-#include <cstdlib>
-#include <new>
-
 #include "engine/host/screen.h"
 #include "engine/render/quad_batch.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout.h"
 #include "tests/engine/ui/interface_test.h"
-
-namespace {
-thread_local int allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/allocation_count.h"
 
 namespace {
 
@@ -45,10 +31,10 @@ TEST_F(InterfaceCost, ASettledFrameAllocatesNothing) {
         }
     };
     runFrames();
-    ASSERT_GT(allocations, 0);
-    allocations = 0;
+    const auto before = AllocationCount();
+    ASSERT_GT(before, 0);
     runFrames();
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 }  // namespace
