@@ -1,11 +1,19 @@
 #include "game/battle/tutorial_hooks.h"
 
+#include "framework/ui/tutorial/demo_home_tutorials_manager.h"
+
 namespace TutorialHooks {
 
-bool HasManager() { return false; }
+using Manager = Zentha::Demo::DemoHomeTutorialsManager;
 
-void TriggerLevelTutorial() {}
+bool HasManager() { return Manager::Instance() != nullptr; }
 
-void CompleteCurrentStep() {}
+void TriggerLevelTutorial() {
+    if (HasManager()) Manager::Instance()->TriggerTutorial(LevelTutorialId);
+}
+
+void CompleteCurrentStep() {
+    if (HasManager()) Manager::Instance()->CompleteCurrentStep();
+}
 
 }  // namespace TutorialHooks
