@@ -6,3 +6,5 @@
 void BuildNoticePage(SceneObject& root);
 
 void BuildPurchaseAlertPage(SceneObject& root);
+
+void BuildDailyGiftPage(SceneObject& root);

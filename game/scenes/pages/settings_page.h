@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+void BuildSettingsPage(SceneObject& root);

@@ -1,0 +1,23 @@
+#include "game/screens/flourishes.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/motion/tween.h"
+#include "framework/ui/audio/audio_manager.h"
+
+void Flourish::Pop(SceneObject& object, float strength) {
+    const auto pose = [&object, strength](float progress) {
+        object.SetLocalScale(Vec3(1 + strength * (1 - progress)));
+    };
+    Tween::Progress(object, 0.3f, pose).InRealTime();
+}
+
+void Flourish::Refuse(SceneObject& object) {
+    Utilities::Components::AudioManager::TryPlaySFX("denied", 1);
+    const auto pose = [&object](float progress) {
+        const float swing = std::sin(progress * 6 * std::numbers::pi_v<float>) * (1 - progress);
+        object.SetLocalRotation(FromEuler({0, 0, 4 * swing}));
+    };
+    Tween::Progress(object, 0.4f, pose).With(Ease::Linear).InRealTime();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+/// Short movements with which a screen answers the player. They run in real time, on objects that
+/// rest unscaled and unturned.
+namespace Flourish {
+
+/// Swells for a moment: something has changed here.
+void Pop(SceneObject& object, float strength = 0.25f);
+
+/// Shakes its head, with the sound of a refusal.
+void Refuse(SceneObject& object);
+
+}  // namespace Flourish
