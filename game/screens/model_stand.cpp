@@ -36,8 +36,6 @@ Routine ModelStand::Perform(std::string_view opening, float seconds) {
     co_await Seconds(seconds);
     for (;;) {
         model->anim->Trigger(GameConstant::ATTACK_ANIMATION_STATE);
-        co_await Seconds(model->anim->LengthOf("attack"));
-        model->anim->Trigger(GameConstant::IDLE_ANIMATION_STATE);
         co_await Seconds(restSeconds);
     }
 }

@@ -4,8 +4,8 @@
 
 #include "engine/base/text.h"
 #include "engine/render/picture.h"
-#include "framework/ui/audio/audio_manager.h"
 #include "game/data/game_data.h"
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/menu/menu_widgets.h"
@@ -121,7 +121,7 @@ HeroDetailInforPanel& AddDetails(Under parent) {
     panel.modelTransform = preview.stand;
     BindCelebration(panel.UpgradedEvent, preview);
     panel.EquipEvent.Bind(preview.stand, &ModelStand::Cheer);
-    panel.EquipEvent.Bind([] { Utilities::Components::AudioManager::TryPlaySFX("hero_selected", 1); });
+    panel.EquipEvent.Bind([] { Kit::PlaySound("hero_selected", 1); });
 
     panel.evolveProgressBarUI =
         AddStarBar(window, Place::At(Anchor::Top, {0, -128}, {380, 76}), HeroPage::MaxStars);

@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/render/picture.h"
-#include "framework/ui/audio/audio_manager.h"
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/home/pagination_toggle.h"
@@ -29,23 +30,23 @@ constexpr Vec2 tabSize{262, 166};
 class MenuTabToggle : public Toggle {
 public:
     void OnClick(const PointerEvent& event) override {
-        if (!IsOn()) Utilities::Components::AudioManager::TryPlaySFX("button", 3);
+        if (!IsOn()) Kit::PlaySound("button", 3);
         Toggle::OnClick(event);
     }
 };
 
 Label& AddPurse(Under bar, const std::string& currency, float x, GameUI& pager,
                 void (GameUI::*handler)()) {
-    Button& button = Kit::PlainButton(bar, "More" + currency,
-                                      Place::At(Anchor::Top, {x, -65}, {420, 130}), {}, Colors::Clear);
+    Button& button = Kit::PlainButton(
+        bar, "More" + currency, Place::At(Anchor::Top, {x, -65}, {420, 130}), {}, Colors::Clear);
     button.clicked.Bind(pager, handler);
     button.clicked.Bind(pager, &Pager::GoToPage, static_cast<int>(MenuTab::Shop));
 
     Label& amount = Kit::Counter(button, currency, Place::Centred({380, 80}, {0, 2}),
                                  "icons/" + ToLower(currency));
     amount.Rect().SetPlacement(Place::Fill({76, 4, 70, 4}));
-    Image& plus = Kit::Decor(button, "Plus", Place::Centred(Vec2(84), {164, 2}),
-                             "kit/button_round_green");
+    Image& plus =
+        Kit::Decor(button, "Plus", Place::Centred(Vec2(84), {164, 2}), "kit/button_round_green");
     AddIcon(plus, "Icon", Place::Between({0.22f, 0.25f}, {0.78f, 0.81f}), "icons/plus");
     return amount;
 }
@@ -63,7 +64,8 @@ PaginationToggle& AddTab(Under bar, int index, ToggleGroup& group) {
     toggle.pressedScale = 1;
     toggle.selectedPicture = Picture::Load("kit/tab_on");
     toggle.disabledPicture = Picture::Load("kit/tab_off");
-    toggle.onMark = Kit::Caption(toggle, "Caption", Place::BottomBand(60, 22, 16), name, 48).Object();
+    toggle.onMark =
+        Kit::Caption(toggle, "Caption", Place::BottomBand(60, 22, 16), name, 48).Object();
 
     auto& tab = toggle.Object().Add<PaginationToggle>();
     tab.triggerToggle = toggle;

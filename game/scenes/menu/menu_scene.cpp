@@ -9,6 +9,7 @@
 #include "game/scenes/menu/menu_bars.h"
 #include "game/scenes/menu/units_page.h"
 #include "game/scenes/pages/page_templates.h"
+#include "game/scenes/shop/shop_page.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/heroes/hero_page.h"
 #include "game/screens/home/home_page.h"
@@ -48,7 +49,7 @@ void BuildMenuScene() {
     AddTabBar(canvas, pager);
 
     // In the order of MenuTab.
-    AddPatternedPage(pager, "Shop");
+    BuildShopPage(AddPatternedPage(pager, "Shop"));
     BuildUnitsPage(AddPatternedPage(pager, "Units"));
     HomePage& home = BuildHomePage(AddSheet(pager, "Home"), topBarHeight);
     HeroPage& heroes = BuildHeroesPage(AddPatternedPage(pager, "Heroes"), canvas);

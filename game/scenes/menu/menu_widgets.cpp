@@ -4,14 +4,13 @@
 #include <numbers>
 
 #include "engine/motion/clip_player.h"
-#include "engine/motion/ease.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/ui/layout.h"
-#include "framework/ui/audio/audio_manager.h"
 #include "game/data/game_data.h"
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
 
@@ -47,26 +46,6 @@ void PoseTurntable(SceneObject& turntable, float progress) {
     turntable.SetLocalRotation(FromEuler({0, -20 + 16 * sway, 0}));
 }
 
-void PoseBurst(SceneObject& burst, float progress) {
-    burst.SetLocalScale(Vec3(Lerp(0.3f, 1.5f, Eased(Ease::CubicOut, progress))));
-    burst.SetLocalRotation(FromEuler({0, 0, -40 * progress}));
-    burst.Get<WidgetGroup>().alpha = 1 - Eased(Ease::QuadIn, progress);
-}
-
-ClipPlayer& AddBurst(Under parent) {
-    SceneObject& burst = AddRectangle(parent, "Burst", Place::Centred(Vec2(560))).Object();
-    burst.Add<WidgetGroup>().alpha = 0;
-    Kit::Decor(burst, "Glow", Place::Fill(), "kit/glow", Palette::Gold).glow = 1;
-    constexpr int starCount = 10;
-    for (int i = 0; i < starCount; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / starCount;
-        const bool outer = i % 2 == 0;
-        const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * (outer ? 230.0f : 160.0f);
-        AddIcon(burst, "Star", Place::Centred(Vec2(outer ? 64 : 44), offset), "icons/star");
-    }
-    return burst.Add<ClipPlayer>(MotionClip{"burst", 0.8f, false, PoseBurst});
-}
-
 }  // namespace
 
 EvolveProgressBarUI& AddStarBar(Under parent, const RectPlacement& placement, int count) {
@@ -85,9 +64,9 @@ LevelProgessBarUI& AddCardBar(Under parent, const RectPlacement& placement) {
                               height * 0.62f);
     AddIcon(area, "Icon", Place::At(Anchor::Left, {height * 0.2f, 0}, Vec2(height * 1.2f)),
             "icons/card");
-    Image& arrow = AddIcon(area, "Full",
-                           Place::At(Anchor::Right, {-height * 0.2f, 2}, Vec2(height * 1.1f)),
-                           "icons/upgrade");
+    Image& arrow =
+        AddIcon(area, "Full", Place::At(Anchor::Right, {-height * 0.2f, 2}, Vec2(height * 1.1f)),
+                "icons/upgrade");
     Kit::Pulse(arrow.Object(), 0.2f);
     bar.fullNotice = arrow.Object();
     return bar;
@@ -124,15 +103,21 @@ Preview AddPreview(Under parent, const RectPlacement& placement, int studio, Pli
     SceneObject& turntable = room.AddChild("Turntable");
     turntable.Add<ClipPlayer>(MotionClip{"sway", 9, true, PoseTurntable}).playsOnEnable = true;
     if (plinth == Plinth::Pedestal) {
-        turntable.AddChild("Pedestal").Add<ModelRenderer>(
-            Model::Load("props/pedestal"),
-            Material{.accent = GameData::Current().hardData.playerColor});
+        turntable.AddChild("Pedestal")
+            .Add<ModelRenderer>(Model::Load("props/pedestal"),
+                                Material{.accent = GameData::Current().hardData.playerColor});
     }
     return {picture, turntable.AddChild("Stand").Add<ModelStand>()};
 }
 
 void BindCelebration(Event<>& event, const Preview& preview) {
-    event.Bind([] { Utilities::Components::AudioManager::TryPlaySFX("level_up", 2); });
+    Burst& stars = Kit::Fountain(preview.picture, {0, -80}, "icons/star");
+    stars.count = 18;
+    stars.speed = 1250;
+    stars.spread = 55;
+    stars.emitTime = 0.15f;
+    stars.lifeTime = 0.9f;
+    event.Bind(stars, &Burst::Play);
+    Kit::BindSound(event, "level_up");
     event.Bind(preview.stand, &ModelStand::Cheer);
-    event.Bind(AddBurst(preview.picture), &ClipPlayer::Play);
 }

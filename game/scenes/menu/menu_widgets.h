@@ -35,5 +35,5 @@ enum class Plinth { None, Pedestal };
 /// Each preview of a scene needs a `studio` number of its own.
 Preview AddPreview(Under parent, const RectPlacement& placement, int studio, Plinth plinth);
 
-/// Has an event ring out and set off a burst of light, while the preview's model cheers.
+/// Has an event ring out and set off a fountain of stars, while the preview's model cheers.
 void BindCelebration(Event<>& event, const Preview& preview);

@@ -48,8 +48,8 @@ HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
     card.ageTxt = Kit::Caption(button, "Grade", Place::At(Anchor::TopRight, {-38, -36}, {60, 48}),
                                {}, 36, Palette::Gold);
 
-    Image& lock = Kit::Decor(button, "Lock", Place::Fill(4), "kit/rounded",
-                             Palette::Ink.WithAlpha(0.62f));
+    Image& lock =
+        Kit::Decor(button, "Lock", Place::Fill(4), "kit/rounded", Palette::Ink.WithAlpha(0.62f));
     AddIcon(lock, "Icon", Place::Centred(Vec2(84), {0, 44}), "icons/lock");
     card.lockGO = lock.Object();
 
@@ -86,7 +86,8 @@ void AddEvolveButton(Under window, HeroLvUpPanel& panel) {
     Rectangle& cards = AddRectangle(button, "Cards", Place::Fill());
     panel.cardGO = cards.Object();
     panel.evolveLevelTxt = Kit::Caption(cards, "Caption", Place::TopBand(50, 14, 30), {}, 38);
-    panel.processImg = Kit::Bar(cards, "Track", Place::Centred({300, 50}, {8, -18}), Palette::Green);
+    panel.processImg =
+        Kit::Bar(cards, "Track", Place::Centred({300, 50}, {8, -18}), Palette::Green);
     panel.cardTxt = Kit::Caption(cards, "Number", Place::Centred({220, 50}, {8, -18}), {}, 34);
     AddIcon(cards, "Icon", Place::Centred(Vec2(62), {-138, -18}), "icons/card");
 
@@ -96,8 +97,8 @@ void AddEvolveButton(Under window, HeroLvUpPanel& panel) {
     Kit::Pulse(ready.Object());
     panel.evolveGO = ready.Object();
 
-    Image& cap = Kit::Decor(button, "Max", Place::At(Anchor::TopRight, {-50, -12}, {124, 64}),
-                            "kit/badge");
+    Image& cap =
+        Kit::Decor(button, "Max", Place::At(Anchor::TopRight, {-50, -12}, {124, 64}), "kit/badge");
     Kit::Caption(cap, "Caption", Place::Fill({10, 2, 10, 6}), "MAX", 34);
     panel.maxEvolveGO = cap.Object();
 }
@@ -106,11 +107,12 @@ Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
     Rectangle& showcase =
         AddRectangle(column, "Showcase", Place::Fill({0, 0, 0, cardsHeight + panelHeight - 30}));
     Kit::Rays(showcase, Place::Centred(Vec2(1000)), Palette::Player);
-    const Preview preview = AddPreview(showcase, Place::Fill({0, -10, 0, -20}), 1, Plinth::Pedestal);
+    const Preview preview =
+        AddPreview(showcase, Place::Fill({0, -10, 0, -20}), 1, Plinth::Pedestal);
 
-    panel.unitNameTxt = Kit::Caption(showcase, "Name",
-                                     Place::Against(Anchor::TopLeft, {24, -30}, {380, 84}), {}, 66,
-                                     Colors::White, TextAlign::Left);
+    panel.unitNameTxt =
+        Kit::Caption(showcase, "Name", Place::Against(Anchor::TopLeft, {24, -30}, {380, 84}), {},
+                     66, Colors::White, TextAlign::Left);
     panel.evolveProgessUI = AddStarBar(
         showcase, Place::Against(Anchor::TopLeft, {20, -116}, {290, 58}), UpgradePage::MAX_EVOLVE);
 
@@ -123,8 +125,8 @@ Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
 }
 
 void AddPanel(Under column, HeroLvUpPanel& panel) {
-    Image& window = Kit::Decor(column, "Panel", Place::BottomBand(panelHeight, cardsHeight, 10),
-                               "kit/panel");
+    Image& window =
+        Kit::Decor(column, "Panel", Place::BottomBand(panelHeight, cardsHeight, 10), "kit/panel");
     SceneObject& grid = AddRectangle(window, "Stats", Place::TopBand(216, 52, 50)).Object();
     MakeStatGrid(grid);
     panel.gridTransform = grid;

@@ -25,7 +25,7 @@ Button& AddMessage(SceneObject& root, const Message& message) {
     Kit::Rays(window, Place::Centred(Vec2(520), {0, 160}), message.glow);
     AddIcon(window, "Picture", Place::Centred(message.pictureSize, {0, 170}), message.picture);
     Kit::Prose(window, "Text", Place::Centred({740, 200}, {0, -130}), message.text, 46);
-    return Kit::TextButton(window, root.Name() + "Ok",
+    return Kit::TextButton(window, root.Name() + "Close",
                            Place::At(Anchor::Bottom, {0, 140}, {420, 140}), "OK");
 }
 
@@ -54,10 +54,11 @@ void BuildPurchaseAlertPage(SceneObject& root) {
 
 void BuildDailyGiftPage(SceneObject& root) {
     auto& page = MakePage<DailyGiftPanel>(root);
-    Button& claim = AddMessage(root, {"DAILY GIFT", "kit/ribbon_gold", "shop/chest_1", Vec2(360),
-                                      Palette::Gold,
-                                      "The royal gift cart is still on the road. "
-                                      "Until it comes, win your treasure in battle!"});
+    Button& claim =
+        AddMessage(root, {"DAILY GIFT", "kit/ribbon_gold", "shop/chest_1", Vec2(360), Palette::Gold,
+                          "The royal gift cart is still on the road. "
+                          "Until it comes, win your treasure in battle!"});
+    claim.Object().SetName("DailyGiftClaim");
     claim.clicked.Bind(page, &DailyGiftPanel::OnClaimButton);
     Button& close = Kit::CloseButton(*claim.Object().Parent());
     close.Object().SetName("DailyGiftClose");

@@ -4,14 +4,12 @@
 
 #include "engine/scene/templates.h"
 #include "engine/ui/build.h"
-#include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/pages/loading_page.h"
 #include "game/scenes/pages/message_pages.h"
-#include "game/scenes/shop/chest_page.h"
 #include "game/scenes/pages/settings_page.h"
 #include "game/scenes/pages/world_map_page.h"
-#include "game/screens/storage_notice.h"
+#include "game/scenes/shop/chest_page.h"
 #include "game/screens/ui_canvas.h"
 
 namespace {
@@ -30,19 +28,6 @@ void BuildSpareCanvas(SceneObject& root) { MakeCanvas(root, CanvasOrder::Pages);
 void BuildTouchBlocker(SceneObject& root) {
     AddImage(MakeCanvas(root, CanvasOrder::Blocker), "Cover", Place::Fill(), {},
              Colors::White.WithAlpha(0));
-}
-
-/// It lets presses through, so that it never stands in the way of a battle.
-void AddStorageNotice(SceneObject& parent) {
-    Canvas& canvas = MakeCanvas(parent.AddChild("StorageNotice"), CanvasOrder::Blocker);
-    Image& banner = Kit::Decor(canvas, "Banner", Place::At(Anchor::Top, {0, -290}, {1000, 240}),
-                               "kit/panel_light");
-    AddIcon(banner, "Icon", Place::At(Anchor::Left, {100, 4}, Vec2(120)), "icons/warning");
-    auto& notice = canvas.Object().Add<StorageNotice>();
-    notice.banner = banner.Object();
-    notice.message = Kit::Prose(banner, "Message", Place::Fill({190, 24, 40, 32}), {}, 38,
-                                Palette::Script, TextAlign::Left);
-    banner.Object().SetActive(false);
 }
 
 }  // namespace
@@ -67,7 +52,6 @@ UIManager& AddScreenManager() {
     manager.m_UICanvasTemplate = Templates::Once("Canvases/Pages", BuildSpareCanvas);
     manager.m_blockRaycastGO = Templates::Once("Canvases/TouchBlocker", BuildTouchBlocker);
     manager.leastLoadSeconds = loadingSeconds;
-    AddStorageNotice(manager.Object());
     return manager;
 }
 

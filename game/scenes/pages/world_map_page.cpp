@@ -80,7 +80,8 @@ Rectangle& AddMark(Under sheet) {
                              "world/selection_ring", Palette::Gold);
     Kit::Pulse(ring.Object(), 0.12f);
 
-    Image& pin = AddIcon(mark, "Pin", Place::Against(Anchor::Bottom, {0, 0}, {110, 140}), "map/marker");
+    Image& pin =
+        AddIcon(mark, "Pin", Place::Against(Anchor::Bottom, {0, 0}, {110, 140}), "map/marker");
     auto& bob = pin.Object().Add<ClipPlayer>(MotionClip{"bob", 0.9f, true, PoseBob});
     bob.playsOnEnable = true;
     bob.realTime = true;

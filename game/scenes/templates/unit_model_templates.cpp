@@ -1,5 +1,6 @@
 #include "game/scenes/templates/unit_model_templates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,12 +45,19 @@ std::shared_ptr<const AnimationGraph> GraphOf(const Model& model) {
     return AnimationGraph::Make(std::move(states));
 }
 
+/// Pages show every unit at about one size, whether it is tall or, like the catapult, long.
+float PageScaleOf(const Model& model) {
+    const Vec3 size = model.Bounds().Size();
+    return std::min(6.8f / size.y, 6.2f / size.z);
+}
+
 void BuildUnitModel(SceneObject& root, const std::shared_ptr<Model>& art) {
     const HardData& hardData = GameData::Current().hardData;
     auto& model = root.Add<UnitModel>();
     model.blue = {{.accent = hardData.playerColor}};
     model.red = {{.accent = hardData.enemyColor}};
     model.upgradeMats = model.blue;
+    model.scaleFactor = PageScaleOf(*art);
     model.anim = root.Add<Animator>(GraphOf(*art));
 
     auto& renderer = root.Add<ModelRenderer>(art, model.blue.front());

@@ -61,9 +61,8 @@ void HeroLvUpPanel::SetResourceUpgrade(int card, int maxCard, int goldPrice, int
 
     const GameData& data = GameData::Current();
     const int stageEnd = At(data.evolveLevel, data.GetEvolve(level));
-    evolveLevelTxt->SetText(stageEnd < topLevel && level < stageEnd
-                                ? "EVOLVE AT LEVEL " + ToText(stageEnd)
-                                : "EVOLVE");
+    evolveLevelTxt->SetText(
+        stageEnd < topLevel && level < stageEnd ? "EVOLVE AT LEVEL " + ToText(stageEnd) : "EVOLVE");
     if (level >= topLevel) {
         ChangeLevelState(LevelButton::Max);
         ChangeEvolveState(EvolveButton::Max);

@@ -69,11 +69,9 @@ private:
 
     void AddShots() {
         CLI::App& mode = AddMode("shots", "Writes a PNG of every screen");
+        mode.add_option("--tour", tour, "Only the tour of this name");
         mode.add_option("--out", shotsFolder, "The folder to write to")->required();
-        mode.callback([this] {
-            Playthrough game(settings);
-            TakeShots(game.finger, shotsFolder, out);
-        });
+        mode.callback([this] { TakeShots(settings, shotsFolder, tour, out); });
     }
 
     std::istream& in;
@@ -81,6 +79,7 @@ private:
     HeadlessSettings settings;
     std::string scriptFile;
     std::string shotsFolder;
+    std::string tour;
     double minutes = 0;
 };
 

@@ -8,7 +8,12 @@ namespace Playtest {
 
 /// The real game, just launched in a headless host, with a finger on it.
 struct Playthrough {
-    explicit Playthrough(const HeadlessSettings& settings) : host(settings) { InstallGame(); }
+    /// `prepare` may write a save for the game to find.
+    explicit Playthrough(const HeadlessSettings& settings, void (*prepare)() = nullptr)
+        : host(settings) {
+        if (prepare) prepare();
+        InstallGame();
+    }
 
     HeadlessHost host;
     Finger finger{host};

@@ -1,47 +1,43 @@
 #include "tools/playtest/modes/shots.h"
 
-#include <array>
-#include <ostream>
-#include <string_view>
+#include <vector>
 
-#include <fmt/format.h>
-
-#include "tools/playtest/driver/finger.h"
+#include "engine/base/error.h"
+#include "tools/playtest/modes/album.h"
+#include "tools/playtest/modes/menu_tour.h"
+#include "tools/playtest/modes/playthrough.h"
 
 namespace Playtest {
 namespace {
 
-/// Numbers the shots, so that the folder lists them in the order of the tour.
-struct Album {
-    void Take(std::string_view name) {
-        const auto file = folder / fmt::format("{:02}_{}.png", ++count, name);
-        finger.Shot(file);
-        out << file.string() << '\n';
-        for (const std::string& label : OverflowingLabels())
-            out << "  overflows: " << label << '\n';
-    }
-
-    Finger& finger;
-    std::filesystem::path folder;
-    std::ostream& out;
-    int count = 0;
-};
-
-void Launch(Finger& finger, Album& album) {
+void FirstLaunch(Finger& finger, Album& album) {
     finger.Wait(0.2);
-    album.Take("launch");
+    album.Take("splash");
     finger.Wait(6);
     album.Take("first_screen");
 }
 
-/// Each route goes on from where the one before it ended.
-constexpr std::array routes{Launch};
+std::vector<Tour> Tours() {
+    return {
+        {"launch", nullptr, FirstLaunch},
+        MenuTour(),
+    };
+}
 
 }  // namespace
 
-void TakeShots(Finger& finger, const std::filesystem::path& folder, std::ostream& out) {
-    Album album{finger, folder, out};
-    for (const auto route : routes) route(finger, album);
+void TakeShots(HeadlessSettings settings, const std::filesystem::path& folder,
+               std::string_view onlyTour, std::ostream& out) {
+    std::vector<Tour> tours = Tours();
+    if (!onlyTour.empty()) std::erase_if(tours, [=](Tour& tour) { return tour.name != onlyTour; });
+    if (tours.empty()) throw Error("There is no tour named {}.", onlyTour);
+
+    settings.dataFolder.clear();
+    for (const Tour& tour : tours) {
+        Playthrough game(settings, tour.prepare);
+        Album album{game.finger, folder, tour.name, out};
+        tour.play(game.finger, album);
+    }
 }
 
 }  // namespace Playtest
