@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/error.h"
 #include "engine/ui/build.h"
 #include "framework/ui/simple_panels/game_gui.h"
 #include "framework/ui/simple_panels/popup_panel.h"
