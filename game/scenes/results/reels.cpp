@@ -28,6 +28,7 @@ void BuildCardItem(SceneObject& root) {
     Rectangle::Of(root);
     Image& card = Kit::Decor(root, "Card", Place::Centred({170, 200}, {0, 14}), "kit/card");
     FinishItem(root, AddIcon(card, "Icon", Place::Centred(Vec2(156), {0, 12}), {}));
+    AddIcon(root, "Kind", Place::Centred(Vec2(72), {-74, -80}), "icons/card");
 }
 
 ItemSlotMachine& ItemTemplate(ReelKind kind) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr Vec2 CardSize{250, 300};
+constexpr Vec2 CardSize{280, 320};
 constexpr float CardGap = 30;
-constexpr Vec2 ChestOffset{0, -330};
+constexpr Vec2 ChestOffset{0, -340};
 
 struct CardLook {
     RewardType type;
@@ -38,15 +38,15 @@ void BuildCard(SceneObject& root, const CardLook& look) {
     Kit::Decor(root, "Frame", Place::Fill(), look.frame);
     auto& card = root.Add<ChestRewardUI>();
     card.rewardType = look.type;
-    card.iconImg = AddIcon(root, "Icon", Place::Centred(Vec2(180), {0, 4}), look.icon);
-    card.nameTxt = Kit::Caption(root, "Name", Place::TopBand(48, 18, 20), look.name, 36);
+    card.iconImg = AddIcon(root, "Icon", Place::Centred(Vec2(200), {0, 4}), look.icon);
+    card.nameTxt = Kit::Caption(root, "Name", Place::TopBand(48, 22, 28), look.name, 36);
 
     const bool isCards = look.icon.empty();
     const std::string_view unit = isCards                        ? "icons/card"
                                   : look.type == RewardType::GEM ? "icons/gem"
                                                                  : "icons/gold";
     card.valueTxt =
-        Kit::Counter(root, "Value", Place::At(Anchor::Bottom, {10, 30}, {210, 80}), unit);
+        Kit::Counter(root, "Value", Place::At(Anchor::Bottom, {6, 24}, {210, 80}), unit);
 }
 
 ChestRewardUI& CardTemplate(const CardLook& look) {
@@ -72,7 +72,7 @@ void BindChestLook(ChestPanel& page, Label& title, GridLayout& docks) {
 }
 
 GridLayout& AddDocks(ChestPanel& page) {
-    Rectangle& area = AddRectangle(page, "Docks", Place::Centred({1000, 680}, {0, 340}));
+    Rectangle& area = AddRectangle(page, "Docks", Place::Centred({1000, 700}, {0, 335}));
     auto& grid = area.Object().Add<GridLayout>();
     grid.cellSize = CardSize;
     grid.spacing = Vec2(CardGap, CardGap + 16);

@@ -19,8 +19,8 @@ namespace {
 constexpr float ShelfWidth = 1020;
 constexpr float Gap = 18;
 constexpr float HeadingHeight = 170;
-constexpr float ChestHeight = 500;
-constexpr float PackHeight = 430;
+constexpr float ChestHeight = 550;
+constexpr float PackHeight = 460;
 constexpr int PacksOfAKind = 5;
 
 /// Lays headings and rows of cards down the list, from the top.
@@ -73,7 +73,7 @@ IAPItemID Following(IAPItemID first, int steps) {
     return static_cast<IAPItemID>(static_cast<int>(first) + steps);
 }
 
-RectPlacement CardButtonPlace() { return Place::BottomBand(130, 28, 22); }
+RectPlacement CardButtonPlace() { return Place::BottomBand(130, 34, 26); }
 
 Image& AddPicture(Under card, Vec2 size, float height, std::string_view picture) {
     Kit::Decor(card, "Glow", Place::Centred(Vec2(300), {0, height}), "kit/glow",
@@ -99,7 +99,7 @@ Item& AddPack(Under list, const RectPlacement& place, const Goods& goods, int in
     auto& item = card.Object().Add<Item>();
     item.id = id;
     item.iconIMG =
-        AddPicture(card, {240, 206}, 36, fmt::format("shop/{}_{}", goods.picture, index + 1));
+        AddPicture(card, {294, 252}, 30, fmt::format("shop/{}_{}", goods.picture, index + 1));
     item.rewardTXT = Kit::Caption(card, "Amount", Place::TopBand(70, 24, 24), "", 58);
 
     Image& tag = Kit::Decor(card, "PriceTag", Place::BottomBand(116, 28, 22), "kit/button_green");
@@ -133,20 +133,21 @@ void AddChestButtons(ChestItemUI& item) {
 
     Button& open = Kit::TextButton(item, "Open_" + NameOf(item.id), CardButtonPlace(), "OPEN");
     open.clicked.Bind(item, &ChestItemUI::OpenChest);
+    Kit::Pulse(open.Object());
     open.Object().SetActive(false);
     item.openButton = open;
 }
 
 ChestItemUI& AddChest(Under list, const RectPlacement& place, const ChestData& chest, int number) {
-    Image& card = AddImage(list, "Chest" + ToText(number), place, "kit/card");
+    Image& card = AddImage(list, "Chest" + ToText(number), place, "kit/panel_light");
     auto& item = card.Object().Add<ChestItemUI>();
     item.id = chest.id;
     item.price.type =
         chest.id == ChestData::VideoChest ? ShopItemUI::PriceType::ADS : ShopItemUI::PriceType::GEM;
-    item.iconIMG = AddPicture(card, Vec2(270), 66, "shop/chest_" + ToText(number));
-    item.rewardTXT = Kit::Caption(card, "Name", Place::TopBand(60, 26, 24), "", 42);
-    Kit::Caption(card, "Contents", Place::BottomBand(46, 160, 24),
-                 fmt::format("{} rewards", chest.slotList.size()), 36, Palette::Parchment);
+    item.iconIMG = AddPicture(card, Vec2(270), 72, "shop/chest_" + ToText(number));
+    item.rewardTXT = Kit::Caption(card, "Name", Place::TopBand(60, 30, 32), "", 42);
+    Kit::Prose(card, "Contents", Place::BottomBand(50, 166, 24),
+               fmt::format("{} rewards", chest.slotList.size()), 38, Palette::Script);
     AddChestButtons(item);
     CelebratePurchase(item, "effects/glint", "level_up");
     Kit::BindSound(item.refused, "denied");

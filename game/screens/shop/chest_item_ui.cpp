@@ -69,5 +69,5 @@ void ChestItemUI::UpdateState() {
 
 void ChestItemUI::ShowAffordability() {
     if (price.type == PriceType::INAP) return;
-    priceTXT->color = IsAffordable() ? Colors::White : Colors::Red;
+    priceTXT->color = IsAffordable() ? Colors::White : WarningRed;
 }

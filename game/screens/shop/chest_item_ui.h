@@ -8,6 +8,9 @@
 /// A chest in the shop. It is bought with gems or a video, and waits in the save to be opened.
 class ChestItemUI : public GoldItemUI {
 public:
+    /// Of a price beyond the player. Pure red would be hard to read on the button.
+    static constexpr Color WarningRed = Color::Rgb(0xff6a5c);
+
     Ref<Button> buyButton;
     Ref<Button> openButton;
 

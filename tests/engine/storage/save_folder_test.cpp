@@ -1,6 +1,5 @@
 #include "engine/storage/save_folder.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/storage/files.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -31,25 +31,6 @@ std::vector<Kind> ProblemsOf(const SaveFolder& save) {
     for (const StorageProblem& problem : save.Problems()) kinds.push_back(problem.kind);
     return kinds;
 }
-
-/// Makes every write beyond a file's first bytes fail, as a full disk would.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{100, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class SaveFolderTest : public testing::Test {
 protected:

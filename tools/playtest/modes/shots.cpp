@@ -6,6 +6,7 @@
 #include "tools/playtest/modes/album.h"
 #include "tools/playtest/modes/menu_tour.h"
 #include "tools/playtest/modes/playthrough.h"
+#include "tools/playtest/modes/reward_tours.h"
 
 namespace Playtest {
 namespace {
@@ -21,6 +22,7 @@ std::vector<Tour> Tours() {
     return {
         {"launch", nullptr, FirstLaunch},
         MenuTour(),
+        ShopTour(),
     };
 }
 

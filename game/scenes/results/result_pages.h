@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+void BuildVictoryPage(SceneObject& root);
+void BuildDefeatPage(SceneObject& root);
