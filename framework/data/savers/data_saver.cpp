@@ -69,7 +69,8 @@ void DataSaver::RemoveAll() {
 
 void DataSaver::RemoveKeys(std::vector<int>& cleanableKeys) {
     for (const int index : cleanableKeys) {
-        if (index < 0 || index >= std::ssize(dataList)) ThrowOutOfRange(index, std::ssize(dataList));
+        if (index < 0 || index >= std::ssize(dataList))
+            ThrowOutOfRange(index, std::ssize(dataList));
     }
     std::ranges::sort(cleanableKeys, std::greater());
     for (int previous = -1; const int index : cleanableKeys) {

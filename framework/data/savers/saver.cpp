@@ -22,8 +22,8 @@ std::string ToAscii(std::string_view text) {
 
 }  // namespace
 
-void Save(const std::filesystem::path& path, std::string_view defaultName,
-          std::string_view content, std::string_view extension) {
+void Save(const std::filesystem::path& path, std::string_view defaultName, std::string_view content,
+          std::string_view extension) {
     const std::filesystem::path file = path / std::string(defaultName).append(extension);
     if (file.empty()) return;
     ReplaceFile(file, ToAscii(content));

@@ -9,8 +9,8 @@
 namespace Saver {
 
 /// Writes `path`/`defaultName` + `extension` as ASCII; every other character becomes "?".
-void Save(const std::filesystem::path& path, std::string_view defaultName,
-          std::string_view content, std::string_view extension);
+void Save(const std::filesystem::path& path, std::string_view defaultName, std::string_view content,
+          std::string_view extension);
 
 /// Writes a text in the record format of `BinarySaver`.
 void SaveRecord(const std::filesystem::path& path, std::string_view text);

@@ -59,7 +59,8 @@ public:
     /// Fetches the server's time, unless it is known or on its way.
     void SyncTimers();
 
-    /// The device's clock may be changed while the app is out of focus, so the time is fetched anew.
+    /// The device's clock may be changed while the app is out of focus, so the time is fetched
+    /// anew.
     void OnFocusChange(bool focus);
 
     /// Ticks at most once a call, carrying the rest of the time over.
