@@ -6,11 +6,9 @@
 #include "engine/motion/tween.h"
 #include "framework/ui/audio/audio_manager.h"
 
-void Flourish::Pop(SceneObject& object, float strength) {
-    const auto pose = [&object, strength](float progress) {
-        object.SetLocalScale(Vec3(1 + strength * (1 - progress)));
-    };
-    Tween::Progress(object, 0.3f, pose).InRealTime();
+void Flourish::Pop(SceneObject& object) {
+    object.SetLocalScale(Vec3(1.16f));
+    Tween::Scale(object, Vec3(1), 0.35f).With(Ease::BackOut).InRealTime();
 }
 
 void Flourish::Refuse(SceneObject& object) {

@@ -7,7 +7,7 @@
 namespace Flourish {
 
 /// Swells for a moment: something has changed here.
-void Pop(SceneObject& object, float strength = 0.25f);
+void Pop(SceneObject& object);
 
 /// Shakes its head, with the sound of a refusal.
 void Refuse(SceneObject& object);

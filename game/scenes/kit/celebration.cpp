@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/motion/tween.h"
 #include "engine/render/picture.h"
 #include "framework/ui/audio/audio_manager.h"
 #include "game/scenes/kit/palette.h"
 #include "game/screens/effects/pop_in.h"
+#include "game/screens/flourishes.h"
 
 namespace Kit {
 
@@ -25,10 +25,7 @@ void PopIn(SceneObject& object, float delay, std::string_view sound) {
 }
 
 void BindThump(Event<>& event, SceneObject& object) {
-    event.Bind([target = Ref(object)] {
-        target->SetLocalScale(Vec3(1.16f));
-        Tween::Scale(*target, Vec3(1), 0.35f).With(Ease::BackOut).InRealTime();
-    });
+    event.Bind([target = Ref(object)] { Flourish::Pop(*target); });
 }
 
 Burst& Fountain(Under parent, Vec2 offset, std::string_view picture) {

@@ -26,9 +26,14 @@ std::string LockHint(UnitID hero) {
     return stage > GameConstant::MaxLevel ? "Coming soon" : Format("Unlock at stage {0}.", stage);
 }
 
-HeroBriefInfoCar& AddHeroCard(Under parent, UnitID hero, float height) {
-    Button& button = Kit::PlainButton(parent, "Card_" + NameOf(hero),
-                                      Place::At({0.5f, height}, {0, 0}, cardSize), "kit/panel");
+/// The cards keep together round the middle, and draw only a little apart on a tall screen.
+RectPlacement RowPlace(int row) {
+    const float above = (roster.size() - 1) / 2.0f - static_cast<float>(row);
+    return Place::At({0.5f, 0.5f + 0.14f * above}, {0, 255 * above}, cardSize);
+}
+
+HeroBriefInfoCar& AddHeroCard(Under parent, UnitID hero, const RectPlacement& placement) {
+    Button& button = Kit::PlainButton(parent, "Card_" + NameOf(hero), placement, "kit/panel");
     button.pressedScale = 0.97f;
     auto& card = button.Object().Add<HeroBriefInfoCar>();
     button.clicked.Bind(card, &HeroBriefInfoCar::OnClick);
@@ -115,9 +120,9 @@ HeroDetailInforPanel& AddDetails(Under parent) {
 
     Image& window = Kit::Dialog(root, {1016, 1560}, {}, "kit/ribbon_gold");
     panel.heroNameTxt = window.Object().FindBelow<Label>(Search::Everything);
-    Kit::Rays(window, Place::At(Anchor::Top, {0, -480}, Vec2(760)));
+    Kit::Rays(window, Place::At(Anchor::Top, {0, -480}, Vec2(900)), Palette::Player);
     const Preview preview =
-        AddPreview(window, Place::At(Anchor::Top, {0, -500}, Vec2(700)), 2, Plinth::Pedestal);
+        AddPreview(window, Place::At(Anchor::Top, {0, -455}, Vec2(780)), 2, Plinth::Pedestal);
     panel.modelTransform = preview.stand;
     BindCelebration(panel.UpgradedEvent, preview);
     panel.EquipEvent.Bind(preview.stand, &ModelStand::Cheer);
@@ -134,6 +139,7 @@ HeroDetailInforPanel& AddDetails(Under parent) {
     AddActions(window, panel);
     Button& close = Kit::CloseButton(window);
     close.Object().SetName("HeroClose");
+    close.Rect().SetAnchoredPosition({-48, -30});
     close.clicked.Bind(panel, &HeroDetailInforPanel::Hide);
     return panel;
 }
@@ -142,12 +148,11 @@ HeroDetailInforPanel& AddDetails(Under parent) {
 
 HeroPage& BuildHeroesPage(SceneObject& root, Under dialogs) {
     auto& page = root.Add<HeroPage>();
-    Kit::Ribbon(root, Place::At(Anchor::Top, {0, -120}, {680, 170}), "kit/ribbon_gold", "HEROES");
+    Kit::Ribbon(root, Place::At({0.5f, 0.76f}, {0, 262}, {680, 170}), "kit/ribbon_gold", "HEROES");
 
     Rectangle& list = AddRectangle(root, "Roster", Place::Fill({0, 200, 0, 50}));
-    for (float row = 0.5f; const UnitID hero : roster) {
-        page.heroCardList.emplace_back(AddHeroCard(list, hero, 1 - row / roster.size()));
-        ++row;
+    for (int row = 0; const UnitID hero : roster) {
+        page.heroCardList.emplace_back(AddHeroCard(list, hero, RowPlace(row++)));
     }
     page.heroSelectMarkRTF = AddChosenMark(list);
     page.heroDetailInforPanel = AddDetails(dialogs);

@@ -13,7 +13,7 @@ namespace {
 
 /// The middle of the painted dais, from the middle of the screen.
 constexpr Vec2 dais{0, -330};
-constexpr float championSize = 780;
+constexpr float championSize = 900;
 
 Button& AddCornerButton(Under parent, std::string name, Vec2 corner, Vec2 offset,
                         std::string_view icon, std::string_view caption, Kit::Hue hue) {
@@ -24,7 +24,8 @@ Button& AddCornerButton(Under parent, std::string name, Vec2 corner, Vec2 offset
 }
 
 ModelStand& AddChampion(Under parent) {
-    Kit::Decor(parent, "Shadow", Place::Centred({330, 100}, dais), "world/blob_shadow");
+    Kit::Decor(parent, "Shadow", Place::Centred({330, 100}, dais), "world/blob_shadow",
+               Colors::White.WithAlpha(0.5f));
     const Vec2 middle = dais + Vec2(0, championSize * (0.5f - previewFloor));
     return AddPreview(parent, Place::Centred(Vec2(championSize), middle), 0, Plinth::None).stand;
 }
@@ -37,7 +38,7 @@ HomePage& BuildHomePage(SceneObject& root, float topBarHeight) {
     page.championStand = AddChampion(root);
 
     const float cornerY = -topBarHeight - 100;
-    AddIcon(root, "Logo", Place::At(Anchor::Top, {0, cornerY - 50}, {620, 284}), "brand/logo");
+    AddIcon(root, "Logo", Place::At(Anchor::Top, {0, cornerY - 40}, {560, 257}), "brand/logo");
     page.m_ButtonDailyLogin = AddCornerButton(root, "OpenGift", Anchor::TopLeft, {108, cornerY},
                                               "icons/gift", "Gift", Kit::Hue::Green);
     page.m_ButtonSetting = AddCornerButton(root, "OpenSettings", Anchor::TopRight, {-108, cornerY},

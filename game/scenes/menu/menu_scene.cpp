@@ -19,6 +19,7 @@ namespace {
 GameUI& AddMenuPager(Under canvas) {
     auto& pager = AddPager<GameUI>(canvas, "Pager", Place::Fill());
     pager.startPage = static_cast<int>(MenuTab::Home);
+    pager.Object().Get<Image>().color = Palette::Night;  // Seen when pulled past an end.
     auto& hooks = pager.Object().Add<PageEvent>();
     pager.moveStarted.Bind(hooks, &PageEvent::StartCall);
     pager.pageChanged.Bind(hooks, &PageEvent::SelectionPageChangeCall);

@@ -19,7 +19,7 @@ namespace {
 constexpr int previewPixels = 900;
 
 /// The world units that a preview shows from bottom to top.
-constexpr float previewSpan = 10;
+constexpr float previewSpan = 11.6f;
 constexpr float cameraDistance = 30;
 constexpr float cameraPitch = 12;
 
@@ -112,10 +112,11 @@ Preview AddPreview(Under parent, const RectPlacement& placement, int studio, Pli
 
 void BindCelebration(Event<>& event, const Preview& preview) {
     Burst& stars = Kit::Fountain(preview.picture, {0, -80}, "icons/star");
-    stars.count = 18;
-    stars.speed = 1250;
-    stars.spread = 55;
-    stars.emitTime = 0.15f;
+    stars.count = 22;
+    stars.pieceSize = 52;
+    stars.speed = 1700;
+    stars.spread = 75;
+    stars.emitTime = 0.08f;
     stars.lifeTime = 0.9f;
     event.Bind(stars, &Burst::Play);
     Kit::BindSound(event, "level_up");

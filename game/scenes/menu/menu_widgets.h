@@ -28,7 +28,7 @@ struct Preview {
     ModelStand& stand;
 };
 
-inline constexpr float previewFloor = 0.2f;
+inline constexpr float previewFloor = 0.17f;
 
 enum class Plinth { None, Pedestal };
 

@@ -13,10 +13,10 @@ namespace {
 
 // From the bottom: two rows of cards, the panel, and the showcase in all the room that is left.
 constexpr float columnWidth = 1060;
-constexpr Vec2 cardSize{198, 256};
+constexpr Vec2 cardSize{198, 268};
 constexpr float cardGap = 12;
-constexpr float cardsHeight = 2 * (cardSize.y + cardGap) + 36;
-constexpr float panelHeight = 480;
+constexpr float cardsHeight = 2 * (cardSize.y + cardGap) + 26;
+constexpr float panelHeight = 470;
 constexpr Vec2 buttonSize{448, 150};
 
 /// The miner leads the melee row; the archers are centred below.
@@ -24,7 +24,7 @@ Vec2 CardPosition(UnitID unit) {
     const bool archer = unit >= UnitID::ARCHER_1;
     const float column = archer ? static_cast<float>(UnitIndex(unit)) - 6.5f
                                 : static_cast<float>(UnitIndex(unit)) - 2;
-    return Vec2(column, archer ? 0.5f : 1.5f) * (cardSize + cardGap) + Vec2(0, 30);
+    return Vec2(column, archer ? 0.5f : 1.5f) * (cardSize + cardGap) + Vec2(0, 24);
 }
 
 HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
@@ -34,18 +34,18 @@ HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
     auto& card = button.Object().Add<HeroCardUI>();
     button.clicked.Bind(card, &HeroCardUI::OnClick);
     card.id = unit;
-    card.avatarImg = AddIcon(button, "Avatar", Place::At(Anchor::Top, {0, -92}, Vec2(164)), {});
+    card.avatarImg = AddIcon(button, "Avatar", Place::At(Anchor::Top, {0, -84}, Vec2(148)), {});
 
-    Image& foot = Kit::Decor(button, "Foot", Place::BottomBand(104, 14, 10), "kit/rounded",
+    Image& foot = Kit::Decor(button, "Foot", Place::BottomBand(116, 14, 10), "kit/rounded",
                              Palette::Night.WithAlpha(0.92f));
     foot.borderScale = 0.6f;
     card.evolveProgressBar =
-        AddStarBar(foot, Place::At(Anchor::Top, {0, 0}, {160, 32}), UpgradePage::MAX_EVOLVE);
-    card.levelTxt = Kit::Caption(foot, "Level", Place::TopBand(38, 16, 6), {}, 31);
-    card.levelProgessBar = AddCardBar(foot, Place::BottomBand(42, 7, 10));
+        AddStarBar(foot, Place::At(Anchor::Top, {0, -18}, {150, 30}), UpgradePage::MAX_EVOLVE);
+    card.levelTxt = Kit::Caption(foot, "Level", Place::TopBand(36, 33, 6), {}, 30);
+    card.levelProgessBar = AddCardBar(foot, Place::BottomBand(42, 5, 10));
 
-    card.typeIconImg = AddIcon(button, "Type", Place::At(Anchor::TopLeft, {34, -34}, Vec2(54)), {});
-    card.ageTxt = Kit::Caption(button, "Grade", Place::At(Anchor::TopRight, {-38, -36}, {60, 48}),
+    card.typeIconImg = AddIcon(button, "Type", Place::At(Anchor::TopLeft, {30, -30}, Vec2(48)), {});
+    card.ageTxt = Kit::Caption(button, "Grade", Place::At(Anchor::TopRight, {-36, -32}, {60, 48}),
                                {}, 36, Palette::Gold);
 
     Image& lock =
@@ -61,7 +61,7 @@ HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
 
 void AddLevelUpButton(Under window, HeroLvUpPanel& panel) {
     Button& button = Kit::PlainButton(
-        window, "LevelUp", Place::At(Anchor::Bottom, {-232, 122}, buttonSize), "kit/button_green");
+        window, "LevelUp", Place::At(Anchor::Bottom, {-232, 118}, buttonSize), "kit/button_green");
     button.clicked.Bind(panel, &HeroLvUpPanel::OnUpgradeButton);
     panel.buttonImage = button.Object().Get<Image>();
     panel.buttonSprites = {Picture::Load("kit/button_green"), Picture::Load("kit/button_grey")};
@@ -72,13 +72,13 @@ void AddLevelUpButton(Under window, HeroLvUpPanel& panel) {
                                   Colors::White, TextAlign::Left);
 
     Image& cap = Kit::Decor(button, "Max", Place::Fill(), "kit/button_grey");
-    Kit::Caption(cap, "Caption", Place::Fill({30, 10, 30, 22}), "MAX LEVEL", 52);
+    Kit::Caption(cap, "Caption", Place::Fill({30, 10, 30, 22}), "MAX", 60);
     panel.maxLevelGO = cap.Object();
 }
 
 void AddEvolveButton(Under window, HeroLvUpPanel& panel) {
     Button& button = Kit::PlainButton(
-        window, "Evolve", Place::At(Anchor::Bottom, {232, 122}, buttonSize), "kit/button_blue");
+        window, "Evolve", Place::At(Anchor::Bottom, {232, 118}, buttonSize), "kit/button_blue");
     button.clicked.Bind(panel, &HeroLvUpPanel::OnEvolveButton);
     panel.evolveImage = button.Object().Get<Image>();
     panel.evolveSprites = {Picture::Load("kit/button_blue"), Picture::Load("kit/button_grey")};
@@ -108,7 +108,7 @@ Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
         AddRectangle(column, "Showcase", Place::Fill({0, 0, 0, cardsHeight + panelHeight - 30}));
     Kit::Rays(showcase, Place::Centred(Vec2(1000)), Palette::Player);
     const Preview preview =
-        AddPreview(showcase, Place::Fill({0, -10, 0, -20}), 1, Plinth::Pedestal);
+        AddPreview(showcase, Place::Fill({0, -30, 0, -24}), 1, Plinth::Pedestal);
 
     panel.unitNameTxt =
         Kit::Caption(showcase, "Name", Place::Against(Anchor::TopLeft, {24, -30}, {380, 84}), {},
@@ -127,7 +127,7 @@ Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
 void AddPanel(Under column, HeroLvUpPanel& panel) {
     Image& window =
         Kit::Decor(column, "Panel", Place::BottomBand(panelHeight, cardsHeight, 10), "kit/panel");
-    SceneObject& grid = AddRectangle(window, "Stats", Place::TopBand(216, 52, 50)).Object();
+    SceneObject& grid = AddRectangle(window, "Stats", Place::TopBand(216, 48, 50)).Object();
     MakeStatGrid(grid);
     panel.gridTransform = grid;
     panel.itemSoldierTemplate = Templates::Once<ItemSoldierDetail>("Menu/Stat", MakeStat);

@@ -15,14 +15,13 @@ struct Message {
     std::string_view ribbon;
     std::string_view picture;
     Vec2 pictureSize;
-    Color glow;
     std::string_view text;
 };
 
 /// Gives the dialog's one button.
 Button& AddMessage(SceneObject& root, const Message& message) {
     Image& window = Kit::Dialog(root, {900, 960}, message.title, message.ribbon);
-    Kit::Rays(window, Place::Centred(Vec2(520), {0, 160}), message.glow);
+    Kit::Rays(window, Place::Centred(Vec2(640), {0, 170}), Palette::Player);
     AddIcon(window, "Picture", Place::Centred(message.pictureSize, {0, 170}), message.picture);
     Kit::Prose(window, "Text", Place::Centred({740, 200}, {0, -130}), message.text, 46);
     return Kit::TextButton(window, root.Name() + "Close",
@@ -37,7 +36,6 @@ void BuildNoticePage(SceneObject& root) {
                                       "kit/ribbon_gold",
                                       "brand/victory",
                                       {480, 360},
-                                      Palette::Gold,
                                       "You have conquered every land of Emberveil. "
                                       "Any battle can be fought again from the map."});
     close.clicked.Bind(page, &NoticePopup::OnCloseButton);
@@ -45,19 +43,18 @@ void BuildNoticePage(SceneObject& root) {
 
 void BuildPurchaseAlertPage(SceneObject& root) {
     MakePage<IAPAlertPanel>(root);
-    Button& close = AddMessage(
-        root, {"PURCHASE FAILED", "kit/ribbon_red", "icons/warning", Vec2(220), Palette::Ember,
-               "The purchase could not be completed. "
-               "Please try again later."});
+    Button& close =
+        AddMessage(root, {"PURCHASE FAILED", "kit/ribbon_red", "icons/warning", Vec2(220),
+                          "The purchase did not go through.\n"
+                          "Please try again later."});
     close.clicked.Bind([] { UIManager::Instance()->ClosePanel(); });
 }
 
 void BuildDailyGiftPage(SceneObject& root) {
     auto& page = MakePage<DailyGiftPanel>(root);
-    Button& claim =
-        AddMessage(root, {"DAILY GIFT", "kit/ribbon_gold", "shop/chest_1", Vec2(360), Palette::Gold,
-                          "The royal gift cart is still on the road. "
-                          "Until it comes, win your treasure in battle!"});
+    Button& claim = AddMessage(root, {"DAILY GIFT", "kit/ribbon_gold", "shop/chest_1", Vec2(360),
+                                      "The royal gift cart is still on the road. "
+                                      "Until it comes, win your treasure in battle!"});
     claim.Object().SetName("DailyGiftClaim");
     claim.clicked.Bind(page, &DailyGiftPanel::OnClaimButton);
     Button& close = Kit::CloseButton(*claim.Object().Parent());

@@ -55,7 +55,9 @@ LandUI& AddLand(Under sheet, int level, Vec2 anchor) {
     Kit::AddClickSound(land);
     land.clicked.Bind(land, static_cast<void (LandUI::*)()>(&LandUI::OnClick));
     land.landIdTxt = Kit::Caption(land, "Number", Place::Centred({110, 90}, {0, 12}), {}, 68);
-    land.lockIconGO = Kit::Decor(land, "Lock", Place::Fill(), "map/node_locked").Object();
+    Image& lock = Kit::Decor(land, "Lock", Place::Fill(), "map/node_locked");
+    AddIcon(lock, "Icon", Place::Centred(Vec2(76), {0, 14}), "icons/lock");
+    land.lockIconGO = lock.Object();
 
     Rectangle& row = AddRectangle(land, "Rating", Place::At(Anchor::Bottom, {0, 0}, {150, 50}));
     land.rateUIElement = row.Object().Add<RateUIElement>();

@@ -11,7 +11,7 @@ namespace {
 void SaveMidCampaign() {
     using enum UnitID;
     SaveProgress(7);
-    UserData::SetGold(1250);
+    UserData::SetGold(480);
     UserData::SetGem(80);
 
     struct Holding {
