@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 
+/// How far from the camera a tap reaches.
+inline constexpr float TapReach = 500;
+
 /// Something that the player can pick with a tap: a house, the hero, or the handle of either.
 class ISelectable {
 public:

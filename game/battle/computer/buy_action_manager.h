@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <queue>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "game/data/records/action_data.h"
@@ -34,10 +34,11 @@ public:
 private:
     void OnStart() override { SetRate(); }
 
-    void Book(UnitID unit, int wanted, IAction* soldiersAction);
+    /// Pays for one unit and orders it, if the gold suffices.
+    bool TryBook(UnitID unit, int wanted);
     void Advance();
 
-    std::queue<UnitID> unitInQueue;
+    std::optional<UnitID> unitInPassage;  // Paid for, and not yet ordered.
     std::size_t bookingIndex = 0;
     int currentBookingUnitNum = 0;  // Since the list last wrapped, not since its entry began.
     LevelRate rate;

@@ -56,7 +56,7 @@ public:
     void Upgrade(int /*age*/) {}
 
 private:
-    void Train();
+    UnitPopulation& Population() const;
     void ChangeQueue(int change);
     TeamID Team() const;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/build.h"
 #include "game/scenes/kit/transitions.h"
+#include "game/scenes/pages/battle_pages.h"
 #include "game/scenes/pages/loading_page.h"
 #include "game/scenes/pages/message_pages.h"
 #include "game/scenes/pages/settings_page.h"
@@ -40,6 +41,8 @@ std::vector<UIManager::UIPanel> PageTemplates() {
         Entry(GameUIPanel::Loading, "Loading", BuildLoadingPage),
         Entry(GameUIPanel::ChestPanel, "ChestPage", BuildChestPage),
         Entry(GameUIPanel::Notice, "Notice", BuildNoticePage),
+        Entry(GameUIPanel::Pause, "PausePage", BuildPausePage),
+        Entry(GameUIPanel::UnlockFeature, "UnlockNotice", BuildUnlockNoticePage),
         Entry(GameUIPanel::IAPAlertPanel, "PurchaseAlert", BuildPurchaseAlertPage),
     };
 }

@@ -10,7 +10,7 @@ inline namespace engine {
 class Label;
 }
 
-/// One thing that the unlock notice can show. Its id is that of the unit.
+/// One thing that the unlock notice can show. Its id is the unit's `UnitIndex`.
 class FeatureItem : public Component {
 public:
     int id = 0;

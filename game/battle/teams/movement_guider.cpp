@@ -1,0 +1,32 @@
+#include "game/battle/teams/movement_guider.h"
+
+#include "engine/host/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "game/battle/battle_layers.h"
+#include "game/battle/pools/basic_unit.h"
+#include "game/battle/pools/pool_containers.h"
+#include "game/battle/selectable.h"
+#include "game/battle/tutorial_hooks.h"
+#include "game/battle/units/hero.h"
+
+void MovementGuider::OnFrame() {
+    if (!Input::PointerWentDown() || Interface::IsUnderPointer()) return;
+    auto* handle = dynamic_cast<SelectableWrapper*>(selectableSwitcher->Selection());
+    Hero* hero = handle ? handle->forwardSelectable.As<Hero>() : nullptr;
+    if (!hero) return;
+
+    const Ray ray = camera->RayThrough(Input::PointerPosition());
+    const auto hit = Physics::CastRay(ray, TapReach, interactWithLayer);
+    if (!hit || hit->collider->Object().Layer() != BattleLayers::Ground) return;
+
+    hero->IsAlive() ? Send(*hero, hit->point) : selectableSwitcher->Deselect(*handle);
+}
+
+void MovementGuider::Send(Hero& hero, Vec3 point) {
+    hero.OrderMove(point);
+    BasicUnit& mark = SpawnFrom<BasicUnitPoolContainer>(*markEffect, point);
+    mark.Object().SetRotation(FromEuler({0, -45, 0}));
+    TutorialHooks::CompleteCurrentStep();
+}

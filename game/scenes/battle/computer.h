@@ -1,0 +1,7 @@
+#pragma once
+
+class HouseControls;
+class NewNPC;
+
+/// The computer's timeline, whose driver it gives, and the planning bot beside it.
+NewNPC& AddComputer(HouseControls& houses);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class ProcessBarUI;
+
+/// Covers the stance button for a few seconds after each change.
+class AttackDefendState : public Component {
+public:
+    Ref<ProcessBarUI> bar;
+
+    /// Shows the cover and starts its countdown.
+    void OnStartCountdown();
+
+private:
+    void OnStart() override;
+};
