@@ -7,13 +7,13 @@
 #include "game/scenes/battle/battle_scene.h"
 #include "game/scenes/boot/boot_scene.h"
 #include "game/scenes/menu/menu_scene.h"
-#include "game/scenes/templates/unit_model_templates.h"
+#include "game/scenes/templates/battle_templates.h"
 
 void InstallGame() {
     // Read now, so that a flaw in it stops the start rather than some later log line.
     DevSetting::Instance();
     LoadGameData();
-    DefineUnitModels();
+    InstallBattleTemplates();
 
     // In the order of SceneID.
     Scenes::Register("Boot", BuildBootScene);

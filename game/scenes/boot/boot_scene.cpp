@@ -10,6 +10,7 @@
 #include "game/data/services/attribution_manager.h"
 #include "game/data/services/iap_manager.h"
 #include "game/scenes/boot/storage_dialog.h"
+#include "game/scenes/boot/battle_pools.h"
 #include "game/scenes/pages/loading_page.h"
 
 namespace {
@@ -32,6 +33,7 @@ void AddAudio() {
 void BuildBootScene() {
     AddServiceManagers();
     AddAudio();
+    AddBattlePools();
     AddStorageDialog();
     AddTitleArt(CreateCanvas("Splash"));
 }
