@@ -18,7 +18,8 @@ std::unique_ptr<IAction> Make(const ActionData& row) {
 }  // namespace
 
 void BattleStateManager::SetAction() {
-    const std::vector<ActionData>& rows = GameManager::Instance()->PlayingLevelData().actionTimeLine;
+    const std::vector<ActionData>& rows =
+        GameManager::Instance()->PlayingLevelData().actionTimeLine;
     for (const ActionData& row : rows) {
         const bool attacks = row.actionType == ActionType::ATTACK;
         actions->push_back(attacks ? Make<AttackAction>(row) : Make<DefenceAction>(row));

@@ -76,4 +76,6 @@ bool HouseControls::TakesUpgradeOrder() const {
     return CenterHouse().State() == HouseState::AVAIABLE;
 }
 
-void HouseControls::MakeUpgradeSuccessSound() { Utilities::Components::AudioManager::TryPlaySFX(upgradeSuccessSfxID, 1); }
+void HouseControls::MakeUpgradeSuccessSound() {
+    Utilities::Components::AudioManager::TryPlaySFX(upgradeSuccessSfxID, 1);
+}

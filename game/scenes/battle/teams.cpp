@@ -32,7 +32,8 @@ std::vector<Ref<RectField>> AddLines(SceneObject& parent, TeamID team) {
     return fields;
 }
 
-/// A trigger from `front` units behind the middle of the river to `margin` beyond the field's edges.
+/// A trigger from `front` units behind the middle of the river to `margin` beyond the field's
+/// edges.
 void AddVolume(SceneObject& object, TeamID team, float front, float margin) {
     const Battlefield& field = Battlefield::Current();
     const float back = field.halfLength + margin;

@@ -9,8 +9,8 @@
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/attribution_manager.h"
 #include "game/data/services/iap_manager.h"
-#include "game/scenes/boot/storage_dialog.h"
 #include "game/scenes/boot/battle_pools.h"
+#include "game/scenes/boot/storage_dialog.h"
 #include "game/scenes/pages/loading_page.h"
 
 namespace {

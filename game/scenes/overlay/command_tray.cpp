@@ -42,14 +42,15 @@ void AddStance(Under tray, TeamController& team) {
     team.m_AttackDefenceBG = stance.Object().Get<Image>();
     team.m_AttackDefence =
         AddIcon(stance, "Icon", Place::Centred(Vec2(140), {0, 34}), "icons/defence");
-    team.m_NameState = Kit::Caption(stance, "Caption", Place::BottomBand(56, 32, 14), "DEFENCE", 40);
+    team.m_NameState =
+        Kit::Caption(stance, "Caption", Place::BottomBand(56, 32, 14), "DEFENCE", 40);
     stance.clicked.Bind(team, &TeamController::ChangeTeamState);
     AddStanceCountdown(tray, place, stance);
 }
 
 void AddSelectionHint(Under tray, SelectableSwitcher& switcher) {
-    Image& well = Kit::Decor(Panel::Root(tray, "NoSelection"), "Well",
-                             Place::Fill({0, 56, 0, 24}), "kit/inset");
+    Image& well = Kit::Decor(Panel::Root(tray, "NoSelection"), "Well", Place::Fill({0, 56, 0, 24}),
+                             "kit/inset");
     AddIcon(well, "Hand", Place::At(Anchor::Left, {130, 0}, {130, 156}), "kit/hand");
     Kit::Prose(well, "Text", Place::Fill({230, 20, 30, 20}),
                "Tap one of your houses to train units there.", 46, Colors::White, TextAlign::Left);

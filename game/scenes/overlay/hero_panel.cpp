@@ -36,6 +36,7 @@ InforHeroUI& AddHeroPanel(Under tray) {
     panel.hpText = AddStat(well, "HitPoints", -130, "icons/heart");
     panel.attackText = AddStat(well, "Damage", 146, "icons/damage");
     Kit::Prose(well, "Advice", Place::BottomBand(116, 12, 24),
-               "Tap the field to send your hero there. Blows charge the skill.", 36, Palette::Muted);
+               "Tap the field to send your hero there. Blows charge the skill.", 36,
+               Palette::Muted);
     return panel;
 }

@@ -30,7 +30,8 @@ Button& AddCancelMark(Under card, std::string name) {
 }
 
 Label& AddPrice(Under parent, const RectPlacement& placement) {
-    Image& plate = Kit::Decor(parent, "Price", placement, "kit/rounded", Palette::Ink.WithAlpha(0.75f));
+    Image& plate =
+        Kit::Decor(parent, "Price", placement, "kit/rounded", Palette::Ink.WithAlpha(0.75f));
     plate.borderScale = 0.7f;
     AddIcon(plate, "Coin", Place::At(Anchor::Left, {30, 0}, Vec2(52)), "icons/gold");
     return Kit::Caption(plate, "Amount", Place::Fill({56, 0, 8, 0}), "0", 44, Palette::Gold);
@@ -38,8 +39,9 @@ Label& AddPrice(Under parent, const RectPlacement& placement) {
 
 /// A numeral on the card's corner.
 Label& AddTag(Under parent, std::string name, Color color, Color textColor) {
-    Image& rim = Kit::Decor(parent, std::move(name), Place::At(Anchor::TopLeft, {32, -30}, Vec2(64)),
-                            "kit/circle", Palette::Ink);
+    Image& rim =
+        Kit::Decor(parent, std::move(name), Place::At(Anchor::TopLeft, {32, -30}, Vec2(64)),
+                   "kit/circle", Palette::Ink);
     Kit::Decor(rim, "Disc", Place::Fill(5), "kit/circle", color);
     return Kit::Caption(rim, "Numeral", Place::Fill(9), "", 38, textColor);
 }
@@ -85,8 +87,8 @@ BtnUpgrade& AddUpgrade(Under panel, const std::string& owner) {
 
     // Only the lock dims the button: while the work goes on it is unusable, but stays bright.
     button.greyWhenUnusable = false;
-    Image& dimmer = Kit::Decor(root, "Locked", Place::Fill(2), "kit/rounded",
-                               Palette::Night.WithAlpha(0.7f));
+    Image& dimmer =
+        Kit::Decor(root, "Locked", Place::Fill(2), "kit/rounded", Palette::Night.WithAlpha(0.7f));
     AddIcon(dimmer, "Lock", Place::At(Anchor::Left, {120, 4}, Vec2(104)), "icons/lock");
     upgrade.lockUpgrade = dimmer.Object();
     Button& cancel = AddCancelMark(root, owner + "CancelUpgrade");

@@ -76,12 +76,13 @@ void AddWarnings(Under field, InGameUI& ui) {
 }
 
 void AddViewSlider(Under field, InGameUI& ui, CameraRotation& view) {
-    Slider& slider = AddSlider(field, "ViewSlider", Place::At(Anchor::Right, {-58, 150}, {130, 380}),
-                               {.track = "kit/slider_track_vertical",
-                                .knob = "kit/slider_knob",
-                                .thickness = 40,
-                                .knobSize = Vec2(88),
-                                .vertical = true});
+    Slider& slider =
+        AddSlider(field, "ViewSlider", Place::At(Anchor::Right, {-58, 150}, {130, 380}),
+                  {.track = "kit/slider_track_vertical",
+                   .knob = "kit/slider_knob",
+                   .thickness = 40,
+                   .knobSize = Vec2(88),
+                   .vertical = true});
     AddIcon(*slider.knob, "Icon", Place::Fill({17, 14, 17, 20}), "icons/camera");
     slider.changed.Bind(view, &CameraRotation::OnChangeValue);
     ui.viewSlider = slider;

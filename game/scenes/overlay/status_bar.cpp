@@ -44,7 +44,8 @@ Column AddColumn(Under bar, const std::string& name, float x, std::string_view i
 }
 
 BattleTimerUI& AddClock(Under bar) {
-    Image& well = Kit::Decor(bar, "Clock", Place::At(Anchor::Top, {292, -82}, {164, 134}), "kit/inset");
+    Image& well =
+        Kit::Decor(bar, "Clock", Place::At(Anchor::Top, {292, -82}, {164, 134}), "kit/inset");
     AddIcon(well, "Icon", Place::At(Anchor::Top, {0, -36}, Vec2(52)), "icons/clock");
     Label& seconds = Kit::Caption(well, "Seconds", Place::BottomBand(70, 6, 10), "0", 58);
 

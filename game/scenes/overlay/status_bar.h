@@ -6,5 +6,6 @@ class InGameUI;
 
 inline constexpr float statusBarHeight = 190;
 
-/// The top of the overlay: the player's counters over the computer's, the clock and the pause button.
+/// The top of the overlay: the player's counters over the computer's, the clock and the pause
+/// button.
 void AddStatusBar(Under overlay, InGameUI& ui);

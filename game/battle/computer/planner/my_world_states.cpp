@@ -16,5 +16,6 @@ void MyWorldStates::ModifyState(const std::string& key, int value) {
 }
 
 bool HasEveryKey(const StateMap& state, const StateMap& wanted) {
-    return std::ranges::all_of(wanted, [&](const auto& fact) { return state.contains(fact.first); });
+    return std::ranges::all_of(wanted,
+                               [&](const auto& fact) { return state.contains(fact.first); });
 }
