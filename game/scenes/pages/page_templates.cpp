@@ -10,6 +10,7 @@
 #include "game/scenes/pages/message_pages.h"
 #include "game/scenes/pages/settings_page.h"
 #include "game/scenes/pages/world_map_page.h"
+#include "game/scenes/results/result_pages.h"
 #include "game/scenes/shop/chest_page.h"
 #include "game/screens/ui_canvas.h"
 
@@ -39,6 +40,8 @@ std::vector<UIManager::UIPanel> PageTemplates() {
         Entry(GameUIPanel::Setting, "Settings", BuildSettingsPage),
         Entry(GameUIPanel::DailyGift, "DailyGift", BuildDailyGiftPage),
         Entry(GameUIPanel::Loading, "Loading", BuildLoadingPage),
+        Entry(GameUIPanel::Victory, "Victory", BuildVictoryPage),
+        Entry(GameUIPanel::Defeat, "Defeat", BuildDefeatPage),
         Entry(GameUIPanel::ChestPanel, "ChestPage", BuildChestPage),
         Entry(GameUIPanel::Notice, "Notice", BuildNoticePage),
         Entry(GameUIPanel::Pause, "PausePage", BuildPausePage),

@@ -38,7 +38,7 @@ void BuildCard(SceneObject& root, const CardLook& look) {
     Kit::Decor(root, "Frame", Place::Fill(), look.frame);
     auto& card = root.Add<ChestRewardUI>();
     card.rewardType = look.type;
-    card.iconImg = AddIcon(root, "Icon", Place::Centred(Vec2(200), {0, 4}), look.icon);
+    card.iconImg = AddIcon(root, "Icon", Place::Centred(Vec2(190), {0, -6}), look.icon);
     card.nameTxt = Kit::Caption(root, "Name", Place::TopBand(48, 22, 28), look.name, 36);
 
     const bool isCards = look.icon.empty();
@@ -91,11 +91,11 @@ GridLayout& AddDocks(ChestPanel& page) {
 void BuildChestPage(SceneObject& root) {
     auto& page = MakePage<ChestPanel>(root);
     Kit::Backdrop(root, "backdrops/pattern");
-    Kit::Rays(root, Place::Centred(Vec2(1300), ChestOffset));
+    Kit::Rays(root, Place::Centred(Vec2(1300), ChestOffset), Palette::Ember).glow = 1;
     Label& title = Kit::Ribbon(root, Place::Centred({900, 170}, {0, 790}), "kit/ribbon_gold", "");
     GridLayout& docks = AddDocks(page);
 
-    Kit::Decor(root, "Pedestal", Place::Centred({700, 300}, ChestOffset - Vec2(0, 220)),
+    Kit::Decor(root, "Pedestal", Place::Centred({800, 300}, ChestOffset - Vec2(0, 235)),
                "kit/pedestal");
     page.chestAvatarImg = AddIcon(root, "Chest", Place::Centred(Vec2(540), ChestOffset), {});
     BindChestLook(page, title, docks);

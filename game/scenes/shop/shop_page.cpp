@@ -20,7 +20,7 @@ constexpr float ShelfWidth = 1020;
 constexpr float Gap = 18;
 constexpr float HeadingHeight = 170;
 constexpr float ChestHeight = 550;
-constexpr float PackHeight = 460;
+constexpr float PackHeight = 490;
 constexpr int PacksOfAKind = 5;
 
 /// Lays headings and rows of cards down the list, from the top.
@@ -144,9 +144,10 @@ ChestItemUI& AddChest(Under list, const RectPlacement& place, const ChestData& c
     item.id = chest.id;
     item.price.type =
         chest.id == ChestData::VideoChest ? ShopItemUI::PriceType::ADS : ShopItemUI::PriceType::GEM;
-    item.iconIMG = AddPicture(card, Vec2(270), 72, "shop/chest_" + ToText(number));
-    item.rewardTXT = Kit::Caption(card, "Name", Place::TopBand(60, 30, 32), "", 42);
-    Kit::Prose(card, "Contents", Place::BottomBand(50, 166, 24),
+    item.iconIMG = AddPicture(card, Vec2(270), 78, "shop/chest_" + ToText(number));
+    item.rewardTXT = AddLabel(card, "Name", Place::TopBand(60, 34, 32), "",
+                              {.size = 42, .wrap = false}, Palette::Script);
+    Kit::Prose(card, "Contents", Place::BottomBand(50, 172, 24),
                fmt::format("{} rewards", chest.slotList.size()), 38, Palette::Script);
     AddChestButtons(item);
     CelebratePurchase(item, "effects/glint", "level_up");
