@@ -133,7 +133,7 @@ void GameManager::OnBattleTimeOut() {
 }
 
 void GameManager::TweetBattleResult(TeamID winTeamID) {
-    if (gameState == GameState::END_BATTLE) return;
+    if (gameState == GameState::END_BATTLE || isLeft) return;
     ChangeGameState(GameState::END_BATTLE);
     failTeamId = OpponentOf(winTeamID);
 
@@ -165,6 +165,11 @@ void GameManager::UnlockNextLevel() {
 
 void GameManager::RateClearLevel(int stars) {
     UserData::SetStarLevel(GameData::PlayingLevel(), stars);
+}
+
+void GameManager::Leave() {
+    isLeft = true;
+    CleanRoom();
 }
 
 void GameManager::CleanRoom() {

@@ -89,6 +89,9 @@ public:
     /// Releases every pooled battle object. Call it on each way out of the battle.
     void CleanRoom();
 
+    /// Cleans the room for a scene change. From now on the battle can have no result.
+    void Leave();
+
     // The level.
 
     LevelData& PlayingLevelData() const;
@@ -163,5 +166,6 @@ private:
     int playerPower = 0;
     int npcPower = 0;
     int killed = 0;
+    bool isLeft = false;
     std::optional<LandDataManager> landDataManager;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/button.h"
+#include "game/battle/game_manager.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
 #include "game/data/services/analytics_manager.h"
@@ -109,6 +110,7 @@ void UIManager::OnLoadGamePlayScene() { LoadScene(SceneID::BATTLE_SCENE, PreSetB
 void UIManager::OnLoadMainMenuScene() { LoadScene(SceneID::LOBBY_SCENE); }
 
 Routine UIManager::IEAsyncLoad(SceneID sceneID, Action preCallback, Action subCallback) {
+    if (const Ref<GameManager> battle = GameManager::Instance()) battle->Leave();
     if (preCallback) preCallback();
     OpenPanel(GameUIPanel::Loading);
     const auto load = Scenes::BeginLoad(static_cast<int>(sceneID));
