@@ -26,7 +26,7 @@ constexpr Vec2 guiderPosition{-388, 520};
 constexpr float guiderSize = 240;
 
 /// Just short of the river, ahead of the player's lines.
-constexpr Vec3 openField{0, 0, -6};
+constexpr Vec3 openField{0, 0, -9};
 
 void PlayWhenShown(SceneObject& object, MotionClip clip) {
     auto& player = object.Add<ClipPlayer>(std::move(clip));
@@ -39,7 +39,7 @@ SceneObject& AddHand(Rectangle& hole) {
     constexpr Vec2 size{200, 240};
     constexpr Vec2 fingertip{78 / size.x, 230 / size.y};
 
-    Rectangle& wrist = AddRectangle(hole, "Hand", Place::At({0.5f, 0.78f}, {0, 0}, Vec2(0)));
+    Rectangle& wrist = AddRectangle(hole, "Hand", Place::At({0.5f, 0.72f}, {0, 0}, Vec2(0)));
     wrist.Object().SetLocalRotation(FromEuler({0, 0, 170}));
     Image& hand = Kit::Decor(wrist, "Glove", {.pivot = fingertip, .sizeDelta = size}, "kit/hand");
     const auto tap = [](SceneObject& glove, float progress) {

@@ -1,18 +1,32 @@
 #include "tools/playtest/modes/prepared_save.h"
 
+#include <array>
+
 #include "game/data/game_data.h"
 
 namespace Playtest {
+namespace {
+
+constexpr std::array tutorialLevels{1, 2, 4};
+
+}  // namespace
 
 void SaveProgress(int level) {
-    for (const int tutorial : {1, 2, 4}) UserData::SetPassedTut(tutorial);
+    SaveProgressBeforeTutorial(level);
+    for (const int tutorial : tutorialLevels) UserData::SetPassedTut(tutorial);
+    UserData::SetCanUseHero(UserData::GetUnitUnlockState(UnitID::HERO_1));
+}
+
+void SaveProgressBeforeTutorial(int level) {
+    for (const int tutorial : tutorialLevels) {
+        if (tutorial < level) UserData::SetPassedTut(tutorial);
+    }
     for (int reached = 1; reached <= level; ++reached) UserData::SetMaxUnlockedLevel(reached);
     for (int won = 1; won < level; ++won) {
         UserData::SetPassLevel(won);
         UserData::SetStarLevel(won, 3);
     }
     UserData::UnlockLevel(level);
-    UserData::SetCanUseHero(UserData::GetUnitUnlockState(UnitID::HERO_1));
     GameData::SetPlayingLevel(level);
 }
 

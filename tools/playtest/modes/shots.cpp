@@ -7,6 +7,7 @@
 #include "tools/playtest/modes/menu_tour.h"
 #include "tools/playtest/modes/playthrough.h"
 #include "tools/playtest/modes/reward_tours.h"
+#include "tools/playtest/modes/tutorial_tour.h"
 
 namespace Playtest {
 namespace {
@@ -21,6 +22,9 @@ void FirstLaunch(Finger& finger, Album& album) {
 std::vector<Tour> Tours() {
     return {
         {"launch", nullptr, FirstLaunch},
+        FirstTutorialTour(),
+        AgeTutorialTour(),
+        HeroTutorialTour(),
         MenuTour(),
         ShopTour(),
     };

@@ -8,9 +8,10 @@ namespace Playtest {
 namespace {
 
 constexpr double stallLimit = 60;
+constexpr double readingSeconds = 0.4;
 
 /// No script has this many steps, so taps beyond it are having no effect.
-constexpr int tapLimit = 100;
+constexpr int tapLimit = 40;
 
 }  // namespace
 
@@ -38,14 +39,18 @@ bool FollowTutorial(Finger& finger) {
     return point.has_value();
 }
 
-void FinishTutorial(Finger& finger, double readingSeconds) {
+bool WaitForTutorialStep(Finger& finger) {
+    const auto asksOrHasEnded = [] { return !TutorialIsRunning() || TutorialTapPoint(); };
+    finger.WaitUntil("the tutorial's next step", asksOrHasEnded, stallLimit);
+    finger.Wait(readingSeconds);
+    return TutorialIsRunning();
+}
+
+void FinishTutorial(Finger& finger, const std::function<void()>& atEachStep) {
     finger.WaitUntil("a tutorial to begin", TutorialIsRunning);
-    for (int taps = 0; TutorialIsRunning(); ++taps) {
+    for (int taps = 0; WaitForTutorialStep(finger); ++taps) {
         if (taps == tapLimit) throw Error("The tutorial does not answer to what it asks for.");
-        finger.WaitUntil(
-            "the tutorial's next step", [] { return !TutorialIsRunning() || TutorialTapPoint(); },
-            stallLimit);
-        finger.Wait(readingSeconds);
+        if (atEachStep) atEachStep();
         FollowTutorial(finger);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/math.h"
@@ -18,8 +19,11 @@ std::optional<Vec2> TutorialTapPoint();
 /// Taps that, and gives whether there was anything to tap.
 bool FollowTutorial(Finger& finger);
 
-/// Waits for a tutorial to begin and follows it to its end, taking `readingSeconds` between looks.
-/// Throws Error if it asks for nothing for a whole minute.
-void FinishTutorial(Finger& finger, double readingSeconds = 0.3);
+/// Waits until the running tutorial asks for something and the player has had time to read it.
+/// False once it has ended. Throws Error if it asks for nothing for a whole minute.
+bool WaitForTutorialStep(Finger& finger);
+
+/// Waits for a tutorial to begin and follows it to its end, calling back before each press.
+void FinishTutorial(Finger& finger, const std::function<void()>& atEachStep = {});
 
 }  // namespace Playtest

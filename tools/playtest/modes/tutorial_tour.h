@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/playtest/modes/album.h"
+
+namespace Playtest {
+
+/// A few steps each of the tutorials of levels 1, 2 and 4.
+Tour FirstTutorialTour();
+Tour AgeTutorialTour();
+Tour HeroTutorialTour();
+
+}  // namespace Playtest
