@@ -37,6 +37,7 @@ HeroBriefInfoCar& AddHeroCard(Under parent, UnitID hero, const RectPlacement& pl
     button.pressedScale = 0.97f;
     auto& card = button.Object().Add<HeroBriefInfoCar>();
     button.clicked.Bind(card, &HeroBriefInfoCar::OnClick);
+    card.ClickEvent.Bind([] { Kit::PlaySound("page_open"); });
     card.id = hero;
 
     Image& frame =
@@ -140,6 +141,7 @@ HeroDetailInforPanel& AddDetails(Under parent) {
     Button& close = Kit::CloseButton(window);
     close.Object().SetName("HeroClose");
     close.Rect().SetAnchoredPosition({-48, -30});
+    Kit::BindSound(close.clicked, "page_close");
     close.clicked.Bind(panel, &HeroDetailInforPanel::Hide);
     return panel;
 }

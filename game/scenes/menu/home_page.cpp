@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/menu/menu_widgets.h"
@@ -20,6 +21,7 @@ Button& AddCornerButton(Under parent, std::string name, Vec2 corner, Vec2 offset
     Button& button =
         Kit::RoundButton(parent, std::move(name), Place::At(corner, offset, Vec2(144)), icon, hue);
     Kit::Caption(button, "Caption", Place::At(Anchor::Bottom, {0, -12}, {190, 46}), caption, 34);
+    Kit::BindSound(button.clicked, "page_open");
     return button;
 }
 
@@ -47,6 +49,7 @@ HomePage& BuildHomePage(SceneObject& root, float topBarHeight) {
     Button& battle = Kit::TextButton(root, "OpenMap", Place::Centred({580, 180}, {0, -590}),
                                      "BATTLE", Kit::Hue::Gold, "icons/attack");
     Kit::Pulse(*battle.Object().FindChild("Icon"), 0.15f);
+    Kit::BindSound(battle.clicked, "page_open");
     battle.clicked.Bind([] { UIManager::Instance()->OpenPanel(GameUIPanel::WorldMap); });
     page.m_ButtonWorldMap = battle;
     return page;

@@ -10,6 +10,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/storage/config_file.h"
 #include "game/data/game_constant.h"
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/pages/page_templates.h"
@@ -110,6 +111,7 @@ void AddTray(WorldMapPanel& page) {
     Image& tray = AddImage(page, "Tray", Place::BottomBand(214), "kit/tray");
     page.m_ButtonBack = Kit::RoundButton(
         tray, "MapBack", Place::At(Anchor::Left, {120, -14}, Vec2(144)), "icons/back");
+    Kit::BindSound(page.m_ButtonBack->clicked, "page_close");
     page.m_ButtonPlay = Kit::TextButton(tray, "MapPlay", Place::Centred({520, 150}, {0, -14}), {},
                                         Kit::Hue::Green, "icons/play");
     page.playingLevelTxt = page.m_ButtonPlay->Object().FindBelow<Label>();
