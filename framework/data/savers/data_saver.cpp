@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "framework/core/serialization/json_helper.h"
+#include "framework/data/savers/binary_saver.h"
 #include "framework/data/savers/data_saver_container.h"
 
 namespace Zentha::Pattern::Data {
@@ -15,7 +16,13 @@ using Common::JsonHelper::ListToJson;
 
 DataSaver::DataSaver(std::string saverId, Cipher encryption)
     : encryption(std::move(encryption)), idString(std::move(saverId)) {
-    if (auto stored = DataSaverContainer::GetAllDataKeyValues(idString)) Adopt(*std::move(stored));
+    const std::string text = GetSavedData();
+    if (auto stored = Common::JsonHelper::GetJsonList<KeyValue>(text)) {
+        dataList = *std::move(stored);
+    } else if (!text.empty() && DataSaverContainer::Settings().USE_BINARY) {
+        throw Error("{}{} is damaged. It holds no list of keys and values", idString,
+                    DataBasic::BinarySaver::EXTENSION);
+    }
 }
 
 int DataSaver::IndexOf(std::string_view key, int hint) const {

@@ -17,8 +17,8 @@ class DataSaver {
 public:
     using Cipher = std::shared_ptr<const AntiCheat::IEncryption>;
 
-    /// Reads the stored text; one that is empty or no list of pairs gives no pairs. A damaged file
-    /// throws Error, so that it is never saved over.
+    /// Reads the stored text. In the preferences, one that is no list of pairs gives no pairs; a
+    /// damaged file throws Error, so that it is never saved over.
     explicit DataSaver(std::string saverId, Cipher encryption = nullptr);
 
     const std::string& IdString() const { return idString; }
