@@ -17,7 +17,9 @@ public:
     using Names = std::span<const std::string>;
 
     static ZCloudAnalytics& Instance() { return Current(); }
-    static std::unique_ptr<ZCloudAnalytics> MakeLocal() { return std::make_unique<ZCloudAnalytics>(); }
+    static std::unique_ptr<ZCloudAnalytics> MakeLocal() {
+        return std::make_unique<ZCloudAnalytics>();
+    }
 
     virtual void Initialize() {}
     virtual void SetUserProperty(std::string_view /*name*/, std::string_view /*property*/) {}

@@ -26,12 +26,22 @@ public:
     CloudTask SignInWithCustomTokenAsync(std::string_view /*token*/) { return CompletedTask(); }
 
     // These take whether to fetch the profile too, the e-mail address and the password.
-    CloudTask SigninWithEmailAsync(bool, std::string_view, std::string_view) { return CompletedTask(); }
-    CloudTask SigninWithEmailCredentialAsync(bool, std::string_view, std::string_view) { return CompletedTask(); }
-    CloudTask LinkWithEmailCredentialAsync(bool, std::string_view, std::string_view) { return CompletedTask(); }
-    CloudTask ReauthenticateAsync(bool, std::string_view, std::string_view) { return CompletedTask(); }
+    CloudTask SigninWithEmailAsync(bool, std::string_view, std::string_view) {
+        return CompletedTask();
+    }
+    CloudTask SigninWithEmailCredentialAsync(bool, std::string_view, std::string_view) {
+        return CompletedTask();
+    }
+    CloudTask LinkWithEmailCredentialAsync(bool, std::string_view, std::string_view) {
+        return CompletedTask();
+    }
+    CloudTask ReauthenticateAsync(bool, std::string_view, std::string_view) {
+        return CompletedTask();
+    }
 
-    CloudTask UnlinkEmailAsync(std::string_view /*email*/, std::string_view /*password*/) { return CompletedTask(); }
+    CloudTask UnlinkEmailAsync(std::string_view /*email*/, std::string_view /*password*/) {
+        return CompletedTask();
+    }
 
     bool initialized = false;
 };

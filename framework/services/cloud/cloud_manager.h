@@ -71,7 +71,8 @@ public:
     /// Sends the queue, newest first, if the analytics wrapper is initialised.
     static void LoadFailedEvents();
 
-    /// Reports false before `Init`. After it the database wrapper would report true, but never does.
+    /// Reports false before `Init`. After it the database wrapper would report true, but never
+    /// does.
     static void CheckConnection(const ResultCallback& onConnected);
 
     static void DownloadFile(const Storage::SavedFileDefinition& file,

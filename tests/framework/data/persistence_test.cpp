@@ -196,7 +196,8 @@ TEST_F(SaveFile, ThatIsDamagedIsRefusedAndKeptUntilABackupReplacesIt) {
     Container::SetData("main", R"([{"k":"0.0","v":"9"}])");
     const std::string good = DataFiles::Read("main.sav");
 
-    std::vector<std::string> damaged{good + "x", "ZSV1" + std::string(8, '\xFF'), DataBasic::BinarySaver::DataWrap{"[1]"}.ToBytes()};
+    std::vector<std::string> damaged{good + "x", "ZSV1" + std::string(8, '\xFF'),
+                                     DataBasic::BinarySaver::DataWrap{"[1]"}.ToBytes()};
     for (std::size_t at = 0; at < good.size(); ++at) {
         damaged.push_back(good.substr(0, at));
         damaged.emplace_back(good)[at] ^= 1;

@@ -18,7 +18,8 @@ using DataBasic::PreferencesSaver;
 using Savers = EngineTest;
 
 TEST(KeyOrder, IsByNumberWithPrefixesFirstAndTextsLast) {
-    const std::vector<std::string> keys{"0", "0.1", "0.1.2", "0.9", "0.10", "0.a", "2", "10", "1a", "b"};
+    const std::vector<std::string> keys{"0",   "0.1", "0.1.2", "0.9", "0.10",
+                                        "0.a", "2",   "10",    "1a",  "b"};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (std::size_t j = 0; j < keys.size(); ++j) {
             EXPECT_EQ(KeyValue{keys[i]}.CompareTo({keys[j]}), (i > j) - (i < j))

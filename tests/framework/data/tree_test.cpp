@@ -223,7 +223,8 @@ TEST_F(DataTree, AnImportIsTakenUpAndNotOverwritten) {
     data.gold->SetValue(1);
     data.name->SetValue("old");
     manager.Save(true);
-    manager.Import(R"([{"k":"main","v":"[{\"k\":\"0.2\",\"v\":\"8\"},{\"k\":\"0.0\",\"v\":\"7\"}]"}])");
+    manager.Import(
+        R"([{"k":"main","v":"[{\"k\":\"0.2\",\"v\":\"8\"},{\"k\":\"0.0\",\"v\":\"7\"}]"}])");
     EXPECT_EQ(data.gold->Value(), 7);
     EXPECT_EQ(data.name->Value(), "nobody");
     data.gold->SetValue(6);

@@ -40,9 +40,10 @@ TEST_F(Cloud, UnsentEventsAreStoredOnceEachInTheirFixedForm) {
     ZCloudManager::LogEvent("private", /*needLogin=*/true);
     host->SetInBackground(true);
     host->SetInBackground(false);
-    EXPECT_EQ(Preferences::GetText("FailedEvents"),
-              R"([{"name":"won","paramNames":["level"],"paramValuesStr":[],"paramValuesNum":[5.0]},)"
-              R"({"name":"said","paramNames":["word"],"paramValuesStr":["hi"],"paramValuesNum":[]}])");
+    EXPECT_EQ(
+        Preferences::GetText("FailedEvents"),
+        R"([{"name":"won","paramNames":["level"],"paramValuesStr":[],"paramValuesNum":[5.0]},)"
+        R"({"name":"said","paramNames":["word"],"paramValuesStr":["hi"],"paramValuesNum":[]}])");
 }
 
 TEST_F(Cloud, EventsOfEveryRunAreReplayedNewestFirst) {
