@@ -10,6 +10,11 @@
 
 /// The whole game in a headless engine. Write any saved progress first, then `Launch`.
 class GameTest : public EngineTest {
+public:
+    /// The analytics file, a record an element: "level_start level=3" for an event, with its
+    /// parameters in order, and "day_played:2" for a user property.
+    static std::vector<std::string> AnalyticsRecords();
+
 protected:
     /// Installs the game and runs until it has left the boot scene.
     void Launch();
@@ -19,10 +24,6 @@ protected:
 
     /// Runs until that scene is loaded and no scene change is under way.
     void WaitForScene(SceneID scene);
-
-    /// The analytics file, a record an element: "level_start level=3" for an event, with its
-    /// parameters in order, and "day_played:2" for a user property.
-    static std::vector<std::string> AnalyticsRecords();
 
     Finger finger{*host};
 };

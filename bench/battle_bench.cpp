@@ -1,0 +1,116 @@
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/host/headless_host.h"
+#include "engine/scene/scenes.h"
+#include "game/battle/computer/new_npc.h"
+#include "game/battle/game_manager.h"
+#include "game/battle/spawner.h"
+#include "game/battle/teams/team_controller.h"
+#include "game/battle/units/soldier.h"
+#include "game/battle/units/tower.h"
+#include "game/data/game_data.h"
+#include "game/scenes/game.h"
+#include "game/screens/ui_manager.h"
+#include "tools/playtest/modes/prepared_save.h"
+
+namespace {
+
+thread_local std::int64_t allocations = 0;
+
+constexpr int Level = 20;
+constexpr int SettlingFrames = 3600;
+constexpr int Frames = 1200;
+constexpr int SoldierKinds = 8;
+
+/// Two equal armies of all eight kinds in attack stance. Each casualty is replaced at once, so
+/// that the frames include spawning and dying and the number of units holds.
+class EndlessBattle {
+public:
+    explicit EndlessBattle(int units) : armySize(units / 2) {
+        Playtest::SaveProgress(Level);
+        InstallGame();
+        host.RunUntil([] { return static_cast<bool>(UIManager::Instance()); });
+        PrepareLevel();
+        Scenes::Load(static_cast<int>(SceneID::BATTLE_SCENE));
+        host.Step(2);
+
+        SceneObject::FindAnywhere<NewNPC>()->Pause();
+        GameManager::Instance()->StartGame();
+        for (const TeamID team : {TeamID::PLAYER, TeamID::ENEMY}) {
+            Spawner::Instance()->ControllerOf(team).Attack();
+            for (const Ref<Tower>& tower : Spawner::Instance()->TowersOf(team)) {
+                tower->SetHP(1'000'000'000);
+            }
+        }
+    }
+
+    void Step() {
+        Reinforce(TeamID::PLAYER);
+        Reinforce(TeamID::ENEMY);
+        host.Step();
+    }
+
+private:
+    static void PrepareLevel() {
+        UIManager::FillBattleUnits();
+        GameData& data = GameData::Current();
+        data.battleGameData.enemyUnitDatas = data.battleGameData.playerUnitDatas;
+        LevelData& level = data.PlayingLevelData();
+        level.battleTime = 1000;
+        level.beginPlayerCitizen = level.beginNPCCitizen = 0;
+        level.playerHeroId = level.npcHeroId = UnitID::NONE;
+    }
+
+    void Reinforce(TeamID team) {
+        Spawner& spawner = *Spawner::Instance();
+        int& count = spawned[static_cast<std::size_t>(team)];
+        for (; std::ssize(spawner.UnitsOf(team)) < armySize; ++count) {
+            const Vec3 post((count % 21 - 10) * 2, 0, 6 + count / 21 % 8 * 2);
+            spawner.Spawn(AllUnits[1 + count % SoldierKinds], team == TeamID::PLAYER ? -post : post,
+                          team);
+        }
+    }
+
+    HeadlessHost host;
+    int armySize;
+    std::array<int, 2> spawned{};
+};
+
+/// A whole frame of the battle scene, overlay included, without drawing.
+void BattleFrame(benchmark::State& state) {
+    EndlessBattle battle(static_cast<int>(state.range(0)));
+    for (int frame = 0; frame < SettlingFrames; ++frame) battle.Step();
+
+    const std::int64_t allocationsBefore = allocations;
+    const int killedBefore = GameManager::Instance()->Killed();
+    for ([[maybe_unused]] const auto iteration : state) battle.Step();
+
+    const auto allocated = static_cast<double>(allocations - allocationsBefore);
+    state.counters["allocs"] = {allocated, benchmark::Counter::kAvgIterations};
+    state.counters["kills"] = GameManager::Instance()->Killed() - killedBefore;
+}
+BENCHMARK(BattleFrame)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(Frames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The program's allocator, replaced only to count.
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
