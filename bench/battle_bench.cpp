@@ -1,7 +1,5 @@
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +14,10 @@
 #include "game/data/game_data.h"
 #include "game/scenes/game.h"
 #include "game/screens/ui_manager.h"
+#include "tests/support/allocation_count.h"
 #include "tools/playtest/modes/prepared_save.h"
 
 namespace {
-
-thread_local std::int64_t allocations = 0;
 
 constexpr int Level = 20;
 constexpr int SettlingFrames = 3600;
@@ -86,11 +83,11 @@ void BattleFrame(benchmark::State& state) {
     EndlessBattle battle(static_cast<int>(state.range(0)));
     for (int frame = 0; frame < SettlingFrames; ++frame) battle.Step();
 
-    const std::int64_t allocationsBefore = allocations;
+    const std::int64_t allocationsBefore = AllocationCount();
     const int killedBefore = GameManager::Instance()->Killed();
     for ([[maybe_unused]] const auto iteration : state) battle.Step();
 
-    const auto allocated = static_cast<double>(allocations - allocationsBefore);
+    const auto allocated = static_cast<double>(AllocationCount() - allocationsBefore);
     state.counters["allocs"] = {allocated, benchmark::Counter::kAvgIterations};
     state.counters["kills"] = GameManager::Instance()->Killed() - killedBefore;
 }
@@ -103,14 +100,3 @@ BENCHMARK(BattleFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The program's allocator, replaced only to count.
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }

@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/battle/battle_timer_ui.h"
+#include "game/battle/combat/base_attack.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/pools/pool_containers.h"
 #include "game/battle/teams/team_controller.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/combat/eye.h"
+#include "engine/base/error.h"
 #include "game/battle/teams/team_area.h"
 #include "game/battle/teams/team_controller.h"
 #include "game/battle/units/health_bar.h"
