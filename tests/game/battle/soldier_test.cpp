@@ -130,13 +130,13 @@ TEST(Soldiers, LeaveAFallenTowerForTheNextUntilTheKeyTowerFalls) {
         std::set<TowerState> stages;
         EXPECT_TRUE(battle.RunUntil(
             [&] {
-                stages.insert(battle.TowerOf(ENEMY, 0).GetTowerState());
+                stages.insert(battle.TowerOf(ENEMY, 2).GetTowerState());
                 return battle.Winner().has_value();
             },
             120));
         EXPECT_EQ(battle.Winner(), PLAYER);
-        EXPECT_EQ(battle.TowerOf(ENEMY, 0).HP(), 0);
-        EXPECT_TRUE(stages.contains(TowerState::LowHP));
+        EXPECT_EQ(battle.TowerOf(ENEMY, 2).HP(), 0);
+        EXPECT_TRUE(stages.contains(TowerState::LowHP)) << "the nearest house goes first";
     }
 }
 
