@@ -5,21 +5,26 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scaler.h"
-#include "game/data/game_constant.h"
 
-void CameraFraming::OnFrame() {
-    const Area free = FreeArea();
-    if (free == framedFor || free.Size().x <= 0 || free.Size().y <= 0) return;
-    framedFor = free;
-
+void CameraFraming::OnLateFrame() {
     auto& rotation = Object().Get<CameraRotation>();
-    const CameraState usual = Fit(*rotation.camera, usualPitch);
-    rotation.cameraMax = Fit(*rotation.camera, steepestPitch);
+    const Area free = FreeArea();
+    const float value = rotation.Value();
+    if (free == framedFor && value == framedValue) return;
+    if (free.Size().x <= 0 || free.Size().y <= 0) return;
+    framedFor = free;
+    framedValue = value;
 
-    // The low end lies on the line through these two, which makes the default view exact.
-    constexpr float Default = GameConstant::DEFAULT_CAMERA_ANGLE;
-    rotation.cameraMin = usual.Towards(rotation.cameraMax, -Default / (1 - Default));
-    rotation.OnChangeValue(rotation.Value());
+    Camera& camera = *rotation.camera;
+    CameraState& low = rotation.cameraMin = Fit(camera, lowestPitch);
+    CameraState& steep = rotation.cameraMax = Fit(camera, steepestPitch);
+
+    // The fitted views lie on an arc, so the line between the ends is moved to meet it here.
+    const Vec3 gap = Fit(camera, Lerp(lowestPitch, steepestPitch, value)).position -
+                     low.Towards(steep, value).position;
+    low.position += gap;
+    steep.position += gap;
+    rotation.OnChangeValue(value);
 }
 
 Area CameraFraming::FreeArea() const {

@@ -15,7 +15,7 @@ public:
 /// enabled only for that moment.
 class HitFlash : public Component {
 public:
-    float strength = 0.6f;
+    float strength = 0.45f;
     float seconds = 0.16f;
 
     void Flash();

@@ -27,7 +27,7 @@ constexpr float WalkingClearance = 0.9f;
 constexpr float TapMargin = 40;
 
 struct BattleView {
-    float usualPitch = 0;
+    float lowestPitch = 0;
     float steepestPitch = 0;
     float fieldOfView = 0;
     float coveredTop = 0;
@@ -38,8 +38,8 @@ struct BattleView {
 };
 
 void ReadConfig(ConfigReader& in, BattleView& view) {
-    in.Required("usualPitch", view.usualPitch, 30, 80);
-    in.Required("steepestPitch", view.steepestPitch, view.usualPitch, 89);
+    in.Required("lowestPitch", view.lowestPitch, 30, 80);
+    in.Required("steepestPitch", view.steepestPitch, view.lowestPitch, 89);
     in.Required("fieldOfView", view.fieldOfView, 15, 50);
     in.Required("coveredTop", view.coveredTop, 0, 600);
     in.Required("coveredBottom", view.coveredBottom, 0, 600);
@@ -118,7 +118,7 @@ CameraRotation& AddCamera(const Battlefield& field, const BattleView& view) {
 
     auto& framing = object.Add<CameraFraming>();
     framing.subject = OutlineOf(field);
-    framing.usualPitch = view.usualPitch;
+    framing.lowestPitch = view.lowestPitch;
     framing.steepestPitch = view.steepestPitch;
     framing.fieldOfView = view.fieldOfView;
     framing.coveredTop = view.coveredTop;

@@ -56,6 +56,7 @@ void ReadConfig(ConfigReader& in, Projectile& projectile) {
 }
 
 void ReadConfig(ConfigReader& in, Catalogue& armoury) {
+    in.Required("modelScale", armoury.modelScale, 0.5, 2);
     in.Required("units", armoury.units);
     in.Required("projectiles", armoury.projectiles);
 

@@ -48,6 +48,7 @@ struct Projectile {
 };
 
 struct Catalogue {
+    float modelScale = 1;  ///< Of the units in battle.
     std::map<UnitID, Unit> units;
     std::map<std::string, Projectile> projectiles;
 };

@@ -12,6 +12,7 @@
 #include "game/battle/units/unit_model.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
+#include "game/scenes/templates/armoury.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ float PageScaleOf(const Model& model) {
 
 void BuildUnitModel(SceneObject& root, const std::shared_ptr<Model>& art) {
     const HardData& hardData = GameData::Current().hardData;
+    root.SetLocalScale(Vec3(Armoury::Current().modelScale));
     auto& model = root.Add<UnitModel>();
     model.blue = {{.accent = hardData.playerColor}};
     model.red = {{.accent = hardData.enemyColor}};

@@ -10,9 +10,14 @@
 TEST(BattleCamera, FillsTheSpaceBetweenTheOverlaysBarsInEveryWindowShape) {
     TestBattle battle;
     const auto& framing = *SceneObject::FindAnywhere<CameraFraming>();
-    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1440, 1920), Vec2(1080, 2520)}) {
-        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    struct Case {
+        Vec2 size;
+        float slider;
+    };
+    for (const auto [size, slider] : {Case{{1080, 1920}, 0.3f}, Case{{1440, 1920}, 0.3f}, Case{{1080, 2520}, 0.3f}, Case{{1080, 2520}, 0}, Case{{1440, 1920}, 1}}) {
+        SCOPED_TRACE(fmt::format("{} x {} at {}", size.x, size.y, slider));
         Screen::SetSize(size);
+        framing.Object().Get<CameraRotation>().OnChangeValue(slider);
         battle.Step();
 
         const Area free{{0, framing.coveredBottom}, {size.x, size.y - framing.coveredTop}};
