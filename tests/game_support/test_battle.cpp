@@ -65,7 +65,7 @@ void TestBattle::Enter() {
 }
 
 void TestBattle::Replay() {
-    Manager().CleanRoom();
+    if (const auto manager = GameManager::Instance()) manager->CleanRoom();
     Enter();
 }
 

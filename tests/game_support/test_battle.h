@@ -36,7 +36,7 @@ public:
     explicit TestBattle(BattleSetup setup = {});
     ~TestBattle();
 
-    /// Leaves this battle, as the screens do, and enters the same level again.
+    /// Leaves any battle, as the screens do, and enters the same level again.
     void Replay();
 
     GameManager& Manager() const { return *GameManager::Instance(); }

@@ -29,23 +29,34 @@ void Projectile::JoinSideOf(const GameUnit& shooter) {
 }
 
 void Projectile::FlyStraight(Vec3 aim, float speed) {
-    if (body) body->SetForward(aim - Position());
-    Fly(Tween::MoveAtSpeed(Object(), aim, speed));
+    FlyInArc(aim, 0, Distance(Position(), aim) / speed);
 }
 
 void Projectile::FlyInArc(Vec3 aim, float height, float seconds) {
-    lastPosition = Position();
-    Fly(Tween::Jump(Object(), aim, height, seconds).WhenStepped([this] { PointAlongFlight(); }));
+    flight = Flight{Position(), aim, height, seconds, Clock::Now()};
+    Follow(*flight);
 }
 
-void Projectile::Fly(Tween motion) {
-    flight.Kill();
-    flight = motion.WhenDone([this] { Arrive(); });
+float Projectile::Flight::Progress() const {
+    return seconds > 0 ? Clamp01(static_cast<float>(Clock::Now() - launchTime) / seconds) : 1;
 }
 
-void Projectile::PointAlongFlight() {
-    if (body) body->SetForward(Position() - lastPosition);
-    lastPosition = Position();
+void Projectile::Follow(const Flight& path) {
+    const float t = path.Progress();
+    const Vec3 rise = Axis::Up * (4 * path.height);
+    Object().SetPosition(Lerp(path.start, path.aim, t) + rise * (t * (1 - t)));
+    if (body) body->SetForward(path.aim - path.start + rise * (1 - 2 * t));
+}
+
+void Projectile::OnFrame() {
+    if (flight) Follow(*flight);
+}
+
+// Not before now, because the trigger is swept along the last stretch after the frame callbacks.
+void Projectile::OnLateFrame() {
+    if (!flight || flight->Progress() < 1) return;
+    flight.reset();
+    Arrive();
 }
 
 void Projectile::Arrive() { ReleaseTo<GameUnitPoolContainer>(*this); }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "game/battle/units/capabilities.h"
 #include "game/battle/units/game_unit.h"
@@ -42,13 +42,22 @@ protected:
     virtual void Arrive();
 
 private:
-    void OnDisable() override { flight.Kill(); }
+    /// Kept here rather than in a tween, so that a shot allocates nothing.
+    struct Flight {
+        Vec3 start, aim;
+        float height, seconds;
+        double launchTime;
 
-    void Fly(Tween motion);
-    void PointAlongFlight();
+        float Progress() const;
+    };
 
-    Tween flight;
-    Vec3 lastPosition{0};
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisable() override { flight.reset(); }
+
+    void Follow(const Flight& path);
+
+    std::optional<Flight> flight;
 };
 
 /// Hurts the first thing with hit points that it touches.

@@ -116,7 +116,8 @@ TEST(BattleEnd, TimeOutGoesToTheSideWithMoreTowersAndATieToTheComputer) {
         int destroyed, lost;
         TeamID winner;
     };
-    for (auto [destroyed, lost, winner] : {Case{2, 1, PLAYER}, Case{1, 1, ENEMY}, Case{0, 0, ENEMY}}) {
+    for (auto [destroyed, lost, winner] :
+         {Case{2, 1, PLAYER}, Case{1, 1, ENEMY}, Case{0, 0, ENEMY}}) {
         TestBattle battle;
         battle.RazeUnitHouses(ENEMY, destroyed);
         battle.RazeUnitHouses(PLAYER, lost);

@@ -14,7 +14,9 @@ TEST(BattleCamera, FillsTheSpaceBetweenTheOverlaysBarsInEveryWindowShape) {
         Vec2 size;
         float slider;
     };
-    for (const auto [size, slider] : {Case{{1080, 1920}, 0.3f}, Case{{1440, 1920}, 0.3f}, Case{{1080, 2520}, 0.3f}, Case{{1080, 2520}, 0}, Case{{1440, 1920}, 1}}) {
+    for (const auto [size, slider] :
+         {Case{{1080, 1920}, 0.3f}, Case{{1440, 1920}, 0.3f}, Case{{1080, 2520}, 0.3f},
+          Case{{1080, 2520}, 0}, Case{{1440, 1920}, 1}}) {
         SCOPED_TRACE(fmt::format("{} x {} at {}", size.x, size.y, slider));
         Screen::SetSize(size);
         framing.Object().Get<CameraRotation>().OnChangeValue(slider);

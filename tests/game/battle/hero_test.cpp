@@ -36,7 +36,9 @@ TEST(Heroes, KeepQueuedSkillsUntilTheyArriveThenUseThemInARow) {
     hero.OrderMove({18, 0, -15});
     for (int i = 0; i < 8; ++i) hero.OnCommand();
 
-    const auto usesSkill = [&] { return hero.CurrentUnitState() == &hero.GetHeroExecuteSkillState(); };
+    const auto usesSkill = [&] {
+        return hero.CurrentUnitState() == &hero.GetHeroExecuteSkillState();
+    };
     ASSERT_TRUE(battle.RunUntil(usesSkill));
     EXPECT_TRUE(hero.IsEnterDefenceArea());
     const double began = Clock::Now();

@@ -121,7 +121,8 @@ TEST(Soldiers, TwoArmiesOfFiftyCrossTheRiverAndFightWithNoneStuck) {
 }
 
 TEST(Soldiers, LeaveAFallenTowerForTheNextUntilTheKeyTowerFalls) {
-    for (const UnitID unit : {UnitID::MELEE_4, UnitID::ARCHER_2, UnitID::ARCHER_3, UnitID::ARCHER_4}) {
+    for (const UnitID unit :
+         {UnitID::MELEE_4, UnitID::ARCHER_2, UnitID::ARCHER_3, UnitID::ARCHER_4}) {
         SCOPED_TRACE(NameOf(unit));
         TestBattle battle({.fps = 30});
         for (int i = 0; i < 8; ++i) battle.Spawn(unit, PLAYER, {-20 + 2 * i, 0});
