@@ -9,26 +9,27 @@
 
 namespace {
 
-constexpr Vec2 ReelSize{270, 320};
-constexpr float FrameWidth = 12;
+constexpr Vec2 ReelSize{280, 296};
+constexpr float FrameWidth = 18;
 
 void FinishItem(SceneObject& root, Image& icon) {
     auto& item = root.Add<ItemSlotMachine>();
     item.rtf = Rectangle::Of(root);
     item.image = icon;
-    item.text = Kit::Caption(root, "Amount", Place::Centred({220, 70}, {0, -84}), "", 58);
+    item.text = Kit::Caption(root, "Amount", Place::Centred({220, 70}, {0, -92}), "", 58);
+    item.nameTxt = Kit::Caption(root, "Name", Place::Centred({216, 44}, {0, 98}), "", 34);
 }
 
 void BuildGoldItem(SceneObject& root) {
     Rectangle::Of(root);
-    FinishItem(root, AddIcon(root, "Icon", Place::Centred(Vec2(160), {0, 32}), {}));
+    FinishItem(root, AddIcon(root, "Icon", Place::Centred(Vec2(170), {0, 28}), {}));
 }
 
 void BuildCardItem(SceneObject& root) {
     Rectangle::Of(root);
-    Image& card = Kit::Decor(root, "Card", Place::Centred({170, 200}, {0, 14}), "kit/card");
-    FinishItem(root, AddIcon(card, "Icon", Place::Centred(Vec2(156), {0, 12}), {}));
-    AddIcon(root, "Kind", Place::Centred(Vec2(72), {-74, -80}), "icons/card");
+    Image& card = Kit::Decor(root, "Card", Place::Centred({176, 190}, {0, -6}), "kit/card");
+    FinishItem(root, AddIcon(card, "Icon", Place::Centred(Vec2(150), {0, 6}), {}));
+    AddIcon(root, "Kind", Place::Centred(Vec2(72), {-76, -86}), "icons/card");
 }
 
 ItemSlotMachine& ItemTemplate(ReelKind kind) {
@@ -54,9 +55,10 @@ void AddLandingEffects(SlotMachine& reel, ReelKind kind) {
 
 SlotMachine& AddReel(Under parent, std::string name, Vec2 offset, ReelKind kind) {
     Image& drum = Kit::Decor(parent, std::move(name), Place::Centred(ReelSize, offset), "kit/reel");
+    // Under the strip, or the frame's shadow would dim the prize's name and amount.
+    Kit::Decor(drum, "Frame", Place::Fill(), "kit/reel_frame");
     Rectangle& window = AddRectangle(drum, "Strip", Place::Fill(FrameWidth));
     window.Object().Add<ClipMask>();
-    Kit::Decor(drum, "Frame", Place::Fill(), "kit/reel_frame");
 
     auto& reel = drum.Object().Add<SlotMachine>();
     reel.rtf = window;

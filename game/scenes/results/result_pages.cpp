@@ -23,23 +23,24 @@ constexpr float LevelY = 295;
 constexpr float StarsY = 165;
 constexpr float ScoreY = 20;
 constexpr float ReelsY = -225;
-constexpr float VideoY = -505;
+constexpr float VideoY = -497;
 constexpr float ButtonsY = -710;
 
 constexpr float ContentWidth = 880;
-constexpr float ReelSpacing = 285;
+constexpr float ReelSpacing = 290;
 constexpr float ButtonHeight = 150;
 
 struct Mood {
     std::string_view title;
     std::string_view emblem;
     std::string_view ribbon;
+    Color backdropTint;
     Color rays;
 };
 
-/// The veil, the emblem and the empty panel. Gives the window that holds the latter two.
+/// The backdrop, the emblem and the empty panel. Gives the window that holds the latter two.
 Rectangle& AddStage(SceneObject& root, const Mood& mood) {
-    Kit::Veil(root);
+    Kit::Backdrop(root, "backdrops/pattern").color = mood.backdropTint;
     Rectangle& window = AddRectangle(root, "Window", Place::Centred({1080, 1920}));
     Kit::Rays(window, Place::Centred(Vec2(1400), {0, EmblemY - 60}), mood.rays).glow = 1;
     Image& emblem =
@@ -73,8 +74,8 @@ void AddScore(ResultPanel& page, Under window) {
 
 /// With the gold reel on the left, and room for more.
 SpinManager& AddSpinner(Under window) {
-    Image& well = Kit::Decor(window, "Spinner", Place::Centred({ContentWidth, 360}, {0, ReelsY}),
-                             "kit/inset");
+    Image& well = Kit::Decor(window, "Spinner",
+                             Place::Centred({ContentWidth + 20, 330}, {0, ReelsY}), "kit/inset");
     auto& spinner = well.Object().Add<SpinManager>();
     spinner.goldSprite = Picture::Load("icons/gold");
     spinner.slotMachine_1 = AddReel(well, "GoldReel", {-ReelSpacing, 0}, ReelKind::Gold);
@@ -84,12 +85,14 @@ SpinManager& AddSpinner(Under window) {
 SceneObject& AddCoinEffect(Under window) {
     Rectangle& effect =
         AddRectangle(window, "Bonus", Place::Centred(Vec2(0), {-ReelSpacing, ReelsY}));
-    Image& badge = Kit::Decor(effect, "Badge", Place::Centred(Vec2(120), {-110, 140}),
+    Image& badge = Kit::Decor(effect, "Badge", Place::Centred(Vec2(120), {-105, 135}),
                               "kit/button_round_green");
     Kit::Caption(badge, "Multiple", Place::Fill({8, 4, 8, 14}), "x2", 56);
     Kit::PopIn(badge.Object(), 0, "coins");
 
     Burst& coins = Kit::Fountain(effect, Vec2(0), "effects/coin");
+    coins.lean = 14;  // Towards the middle, since the gold reel is on the left.
+    coins.spread = 28;
     coins.count = 70;
     coins.pieceSize = 84;
     coins.speed = 2100;
@@ -146,8 +149,8 @@ RectPlacement InButtonRow(float left, float right) {
 
 void BuildVictoryPage(SceneObject& root) {
     auto& page = MakePage<VictoryPanel>(root);
-    Rectangle& window =
-        BuildResultPage(page, {"VICTORY", "brand/victory", "kit/ribbon_gold", Palette::Gold});
+    Rectangle& window = BuildResultPage(
+        page, {"VICTORY", "brand/victory", "kit/ribbon_gold", Colors::White, Palette::Player});
 
     SpinManager& spinner = *page.spinner;
     spinner.spinType = SpinManager::SpinType::Victory;
@@ -164,11 +167,11 @@ void BuildVictoryPage(SceneObject& root) {
 
 void BuildDefeatPage(SceneObject& root) {
     auto& page = MakePage<DefeatPanel>(root);
-    Rectangle& window = BuildResultPage(
-        page, {"DEFEAT", "brand/defeat", "kit/ribbon_red", Palette::Computer * 0.6f});
+    Rectangle& window = BuildResultPage(page, {"DEFEAT", "brand/defeat", "kit/ribbon_red",
+                                               Color::Rgb(0xe0625a), Palette::Computer * 0.6f});
 
     page.spinner->spinType = SpinManager::SpinType::Defeat;
-    Image& note = Kit::Decor(*page.spinner, "Advice", Place::Centred({555, 320}, {142, 0}),
+    Image& note = Kit::Decor(*page.spinner, "Advice", Place::Centred({570, 296}, {145, 0}),
                              "kit/panel_light");
     Kit::Prose(note, "Text", Place::Fill({40, 30, 40, 40}),
                "Spend your gold on stronger units in the menu, then strike again!", 44,

@@ -91,7 +91,7 @@ GridLayout& AddDocks(ChestPanel& page) {
 void BuildChestPage(SceneObject& root) {
     auto& page = MakePage<ChestPanel>(root);
     Kit::Backdrop(root, "backdrops/pattern");
-    Kit::Rays(root, Place::Centred(Vec2(1300), ChestOffset), Palette::Ember).glow = 1;
+    Kit::Rays(root, Place::Centred(Vec2(1300), ChestOffset), Palette::Player).glow = 1;
     Label& title = Kit::Ribbon(root, Place::Centred({900, 170}, {0, 790}), "kit/ribbon_gold", "");
     GridLayout& docks = AddDocks(page);
 

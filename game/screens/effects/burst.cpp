@@ -39,7 +39,7 @@ void Burst::Draw(QuadBatch& batch, const Shading& shading) const {
     RandomStream random(seed);
     for (int i = 0; i < count; ++i) {
         const float age = elapsed - random.Float(0, emitTime);
-        const float heading = glm::radians(random.Float(-spread, spread));
+        const float heading = glm::radians(lean + random.Float(-spread, spread));
         const float launchSpeed = speed * random.Float(0.45f, 1);
         const float size = pieceSize * random.Float(0.7f, 1.15f);
         const float tumble = random.Float(-8, 8);

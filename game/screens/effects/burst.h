@@ -22,7 +22,8 @@ public:
     int count = 30;
     float pieceSize = 64;
     float speed = 1500;    ///< Of the fastest piece, in canvas units a second.
-    float spread = 40;     ///< Degrees to either side of straight up.
+    float spread = 40;     ///< Degrees to either side.
+    float lean = 0;        ///< Degrees that the whole fountain tilts to the right.
     float gravity = 2600;  ///< Canvas units a second squared.
     float lifeTime = 1.4f;
     float emitTime = 0.35f;  ///< The pieces set off one after another over this long.

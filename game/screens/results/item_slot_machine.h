@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 struct ItemSlotData {
     std::shared_ptr<Picture> Icon;
     int amount = 0;
+    std::string name;
 };
 
 /// The view of one prize on a reel.
@@ -18,4 +20,5 @@ public:
     Ref<Rectangle> rtf;
     Ref<Image> image;
     Ref<Label> text;
+    Ref<Label> nameTxt;
 };

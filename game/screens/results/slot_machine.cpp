@@ -28,6 +28,7 @@ void SlotMachine::Setup() {
         ItemSlotMachine& slot = *At(slots, i);
         slot.rtf->SetSize(Vec2(size));
         slot.image->picture = At(itemSlotDatas, i).Icon;
+        slot.nameTxt->SetText(At(itemSlotDatas, i).name);
         SetHeight(slot, yMin + size * static_cast<float>(i));
     }
     XResult(1);

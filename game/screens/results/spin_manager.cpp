@@ -39,7 +39,8 @@ void SpinCards(SlotMachine& reel, ChanceTable<SpinItem>& table, const std::vecto
     reel.itemSlotDatas.clear();
     for (SpinItem& prize : drawn) {
         prize = table.GetRandomItem();
-        reel.AddItem({prize.sprite, prize.amount});
+        reel.AddItem(
+            {prize.sprite, prize.amount, GameData::Current().hardData.GetUnitName(prize.unitID)});
     }
     const SpinItem& won = At(drawn, Launch(reel, spinTime));
     GameData::Current().userData.AddUnitCard(won.unitID, won.amount);

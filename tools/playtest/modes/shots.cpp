@@ -27,6 +27,8 @@ std::vector<Tour> Tours() {
         HeroTutorialTour(),
         MenuTour(),
         ShopTour(),
+        ResultsTour(),
+        SaveTroubleTour(),
     };
 }
 
