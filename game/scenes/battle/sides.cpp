@@ -75,6 +75,7 @@ TutorialTargets TargetsOf(const GameManager& manager, InGameUI& overlay, NewNPC&
             .archerHouse = archer.Object(),
             .heroPoint = team.heroSpawnPosTF,
             .viewSlider = overlay.viewSlider->Object(),
+            .selectionHint = overlay.Object().FindChild("NoSelection"),
             .npc = npc,
             .overlay = overlay};
 }

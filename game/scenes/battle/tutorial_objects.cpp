@@ -26,7 +26,7 @@ constexpr Vec2 guiderPosition{-388, 520};
 constexpr float guiderSize = 240;
 
 /// Just short of the river, ahead of the player's lines.
-constexpr Vec3 openField{0, 0, -9};
+constexpr Vec3 openField{0, 0, -7.5f};
 
 void PlayWhenShown(SceneObject& object, MotionClip clip) {
     auto& player = object.Add<ClipPlayer>(std::move(clip));
@@ -148,7 +148,7 @@ TutorialLevel1& AddLevelTutorial(const TutorialTargets& targets) {
     tutorial.trainningCenterGO = tutorial.centerHouseGO;
     tutorial.trainingMeeleGO = spot("BarracksSpot", targets.meleeHouse->Position(), 2);
     tutorial.trainingArcherGO = spot("RangeSpot", targets.archerHouse->Position(), 2);
-    tutorial.heroPointGO = spot("HeroSpot", targets.heroPoint->Position(), 2);
+    tutorial.heroPointGO = spot("HeroSpot", targets.heroPoint->Position(), 4);
     tutorial.enemyFieldGO = spot("FieldSpot", openField, 0);
 
     tutorial.trainFarmerButtonRT = targets.trainMiner->Rect();
@@ -163,6 +163,7 @@ TutorialLevel1& AddLevelTutorial(const TutorialTargets& targets) {
     tutorial.cancelSwordBttn = targets.cancelMelee1;
     tutorial.cancelArcherBttn = targets.cancelArcher1;
     tutorial.cameraScrollerGO = targets.viewSlider;
+    tutorial.selectionHintGO = targets.selectionHint;
     tutorial.inGameUI = targets.overlay;
     return tutorial;
 }

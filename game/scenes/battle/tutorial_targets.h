@@ -29,6 +29,7 @@ struct TutorialTargets {
 
     Ref<SceneObject> heroPoint;
     Ref<SceneObject> viewSlider;
+    Ref<SceneObject> selectionHint;
     Ref<NewNPC> npc;
     Ref<InGameUI> overlay;
 };

@@ -19,6 +19,7 @@ constexpr int computerArmyLimit = 4;
 void TutorialLevel1::Start() {
     DemoChainTutorial::Start();
     cameraScrollerGO->SetActive(false);
+    selectionHintGO->SetActive(false);
 }
 
 Routine TutorialLevel1::IEProcess() {

@@ -36,6 +36,9 @@ public:
     Ref<Button> cancelArcherBttn;
     Ref<SceneObject> cameraScrollerGO;
 
+    /// The overlay's own advice, which would compete with the first guides.
+    Ref<SceneObject> selectionHintGO;
+
     Ref<InGameUI> inGameUI;
     int maxPlayerCitizen = 3;  ///< The miners that level 1 waits for.
 
