@@ -36,7 +36,6 @@ InforHeroUI& AddHeroPanel(Under tray) {
     panel.hpText = AddStat(well, "HitPoints", -130, "icons/heart");
     panel.attackText = AddStat(well, "Damage", 146, "icons/damage");
     Kit::Prose(well, "Advice", Place::BottomBand(116, 12, 24),
-               "Tap the field to send your hero there. Blows charge the skill.", 36,
-               Palette::Muted);
+               "Tap the field to move.\nAttacks charge the skill.", 36, Palette::Muted);
     return panel;
 }

@@ -24,7 +24,7 @@ namespace {
 Button& AddCancelMark(Under card, std::string name) {
     Button& cancel =
         Kit::RoundButton(card, std::move(name), Place::At(Anchor::TopRight, {-30, -4}, Vec2(76)),
-                         "icons/minus", Kit::Hue::Red);
+                         "icons/close", Kit::Hue::Red);
     cancel.Object().SetActive(false);
     return cancel;
 }
@@ -50,7 +50,7 @@ BtnBuyUnit& AddUnitCard(Under panel, int slot, const std::string& owner, const s
     SceneObject& root = AddRectangle(panel, "Slot", Panel::Cards(slot)).Object();
     auto& card = root.Add<BtnBuyUnit>();
     card.btnBuy = Kit::PlainButton(root, owner + "Train" + unit, Place::Fill(), "kit/card");
-    card.avt = AddIcon(*card.btnBuy, "Portrait", Place::Centred(Vec2(172), {0, 32}), {});
+    card.avt = AddIcon(*card.btnBuy, "Portrait", Place::Centred(Vec2(162), {0, 30}), {});
     card.processBar = Panel::Shutter(*card.btnBuy, Place::Fill({8, 8, 8, 14}));
     card.txtPrice = AddPrice(*card.btnBuy, Place::BottomBand(56, 20, 14));
     card.txtAge = AddTag(*card.btnBuy, "Age", Palette::Night, Palette::Muted);
@@ -88,7 +88,7 @@ BtnUpgrade& AddUpgrade(Under panel, const std::string& owner) {
     // Only the lock dims the button: while the work goes on it is unusable, but stays bright.
     button.greyWhenUnusable = false;
     Image& dimmer =
-        Kit::Decor(root, "Locked", Place::Fill(2), "kit/rounded", Palette::Night.WithAlpha(0.7f));
+        Kit::Decor(root, "Locked", Place::Fill(2), "kit/rounded", Palette::Night.WithAlpha(0.74f));
     AddIcon(dimmer, "Lock", Place::At(Anchor::Left, {120, 4}, Vec2(104)), "icons/lock");
     upgrade.lockUpgrade = dimmer.Object();
     Button& cancel = AddCancelMark(root, owner + "CancelUpgrade");

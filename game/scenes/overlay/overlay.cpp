@@ -50,23 +50,31 @@ Animator& AddOverlayClips(SceneObject& overlay) {
     return animator;
 }
 
-Label& AddHiddenCaption(Under parent, std::string name, const RectPlacement& placement,
-                        std::string_view text, float size, Color color = Colors::White) {
-    Label& label = Kit::Caption(parent, std::move(name), placement, text, size, color);
-    label.Object().SetActive(false);
+/// Hidden at first. Its dark plate shares the label's object, so the two come and go together.
+Label& AddWarning(Under parent, std::string name, const RectPlacement& placement,
+                  std::string_view text, float size) {
+    SceneObject& object =
+        Kit::Decor(parent, std::move(name), placement, "kit/rounded", Palette::Veil).Object();
+    object.SetActive(false);
+    auto& label = object.Add<Label>();
+    label.format = {.size = size, .wrap = false};
+    label.SetText(text);
     return label;
 }
 
 void AddWarnings(Under field, InGameUI& ui) {
     ui.fromHintColor = Colors::White;
     ui.toHintColor = Palette::Ember;
-    ui.hintText = AddHiddenCaption(field, "GoldHint", Place::BottomBand(90, trayHeight + 50, 60),
-                                   "Not enough gold!", 64);
-    ui.rushStateText =
-        AddHiddenCaption(field, "RushWarning", Place::TopBand(190, statusBarHeight + 20, 60),
-                         "RUSH TIME!\n<size=48%>Houses work twice as fast</size>", 96);
-    AddHiddenCaption(field, "BattleCry", Place::Centred({900, 240}, {0, 120}), "FIGHT!", 190,
-                     Palette::Gold);
+    ui.hintText = AddWarning(field, "GoldHint",
+                             Place::Against(Anchor::Bottom, {0, trayHeight + 20}, {540, 84}),
+                             "Not enough gold!", 52);
+    ui.rushStateText = AddWarning(
+        field, "RushWarning", Place::Against(Anchor::Top, {0, -statusBarHeight - 14}, {620, 150}),
+        "RUSH TIME!\n<size=55%>Houses work twice as fast</size>", 72);
+    Kit::Caption(field, "BattleCry", Place::Centred({900, 240}, {0, 120}), "FIGHT!", 190,
+                 Palette::Gold)
+        .Object()
+        .SetActive(false);
 
     UserResourceManager& wallet = *UserResourceManager::Instance();
     wallet.GoldNotice.Bind(ui, &InGameUI::OnGoldNotice);

@@ -31,7 +31,7 @@ RectPlacement Cards(int first, int count) {
 
 Heading AddHeading(Under panel) {
     Image& frame = AddImage(panel, "Frame", InHeading(0, Vec2(130), 40), "kit/card_gold");
-    Image& portrait = AddIcon(frame, "Portrait", Place::Fill({6, 2, 6, 10}), {});
+    Image& portrait = AddIcon(frame, "Portrait", Place::Fill({10, 6, 10, 14}), {});
     Label& name = Kit::Caption(panel, "Name", InHeading(148, {290, 64}), "", 48, Colors::White,
                                TextAlign::Left);
     Image& health = Kit::Bar(panel, "Health", InHeading(480, {300, 48}), Palette::Green);
@@ -41,7 +41,7 @@ Heading AddHeading(Under panel) {
 
 Image& Shutter(Under parent, const RectPlacement& placement) {
     Image& shade =
-        Kit::Decor(parent, "Shutter", placement, "kit/rounded", Palette::Ink.WithAlpha(0.6f));
+        Kit::Decor(parent, "Shutter", placement, "kit/rounded", Palette::Ink.WithAlpha(0.5f));
     shade.fillMode = FillMode::CounterClockwise;
     shade.SetFill(0);
     return shade;

@@ -22,7 +22,7 @@ Button& AddChoice(Under window, std::string name, float y, std::string_view text
 FeatureItem& AddFeature(Under row, UnitID unit) {
     const HardData& looks = GameData::Current().hardData;
     Image& card = Kit::Decor(row, NameOf(unit), Place::Centred({250, 330}), "kit/card_gold");
-    AddIcon(card, "Portrait", Place::Centred(Vec2(234), {0, 40}), {}).picture =
+    AddIcon(card, "Portrait", Place::Centred(Vec2(222), {0, 38}), {}).picture =
         looks.GetUnitAvatar(unit, 0);
     Kit::Caption(card, "Name", Place::BottomBand(60, 26, 16), looks.GetUnitName(unit), 42);
     card.Object().SetActive(false);

@@ -10,7 +10,7 @@ namespace {
 
 /// From the point over the door, where the badge is placed, back to the house itself.
 constexpr Vec3 towardsHouse{0, 0, -8};
-constexpr float worldUnitsPerPixel = 0.042f;
+constexpr float worldUnitsPerPixel = 0.037f;
 
 void BuildBadge(SceneObject& root) {
     auto& badge = root.Add<HouseTrainningUI>();

@@ -21,7 +21,8 @@ void PausePanel::OnResumeButton() { UIManager::Instance()->ClosePanel(); }
 
 void PausePanel::OnQuitButton() {
     GameManager::Instance()->ResumeGame();
-    UIManager::Instance()->OnLoadMainMenuScene();
+    GameManager::Instance()->CleanRoom();
+    UIManager::Instance()->LoadScene(SceneID::LOBBY_SCENE);
 }
 
 void PausePanel::OnWorldMapButton() { UIManager::Instance()->OpenPanel(GameUIPanel::WorldMap); }

@@ -4,7 +4,9 @@
 #include "engine/host/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/ui/interface.h"
+#include "framework/core/diagnostics/dev_setting.h"
 #include "game/battle/tutorial_hooks.h"
 
 void SelectableSwitcher::OnFrame() {
@@ -16,6 +18,7 @@ void SelectableSwitcher::OnFrame() {
     const auto hit = Physics::CastRay(ray, TapReach, interactWithLayer);
     if (!hit) return;
 
+    if (DevSetting::Instance().EnableDraw()) DebugLines::Add({ray.origin, hit->point});
     const SceneObject& tapped = hit->collider->Object();
     Log::Info("Hit 2= " + tapped.Name());
     if (auto* selectable = tapped.Find<ISelectable>()) OnSelect(*selectable);
