@@ -1,8 +1,10 @@
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/base/error.h"
 #include "engine/host/headless_host.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/computer/new_npc.h"
@@ -28,7 +30,7 @@ constexpr int SoldierKinds = 8;
 /// that the frames include spawning and dying and the number of units holds.
 class EndlessBattle {
 public:
-    explicit EndlessBattle(int units) : armySize(units / 2) {
+    EndlessBattle() {
         Playtest::SaveProgress(Level);
         InstallGame();
         host.RunUntil([] { return static_cast<bool>(UIManager::Instance()); });
@@ -43,6 +45,17 @@ public:
             for (const Ref<Tower>& tower : Spawner::Instance()->TowersOf(team)) {
                 tower->SetHP(1'000'000'000);
             }
+        }
+    }
+
+    /// Units beyond that number are killed.
+    void SetSize(int units) {
+        for (std::vector<TargetHandle>& army : armies) {
+            for (; std::ssize(army) > units / 2; army.pop_back()) {
+                if (auto* unit = dynamic_cast<Soldier*>(army.back().Get()))
+                    unit->TakeData(unit->HP());
+            }
+            army.resize(units / 2);
         }
     }
 
@@ -63,25 +76,32 @@ private:
         level.playerHeroId = level.npcHeroId = UnitID::NONE;
     }
 
+    /// Fills each empty post of the army with the kind of soldier that belongs there.
     void Reinforce(TeamID team) {
-        Spawner& spawner = *Spawner::Instance();
-        int& count = spawned[static_cast<std::size_t>(team)];
-        for (; std::ssize(spawner.UnitsOf(team)) < armySize; ++count) {
-            const Vec3 post((count % 21 - 10) * 2, 0, 6 + count / 21 % 8 * 2);
-            spawner.Spawn(AllUnits[1 + count % SoldierKinds], team == TeamID::PLAYER ? -post : post,
-                          team);
+        for (int place = 0; TargetHandle & post : At(armies, team)) {
+            if (const ITargetable* soldier = post.Get(); !soldier || !soldier->IsAlive()) {
+                const Vec3 point((place % 21 - 10) * 2, 0, 4 + place / 21 % 10 * 2);
+                post = Spawner::Instance()->Spawn(At(AllUnits, 1 + place % SoldierKinds),
+                                                  team == TeamID::PLAYER ? -point : point, team);
+            }
+            ++place;
         }
     }
 
     HeadlessHost host;
-    int armySize;
-    std::array<int, 2> spawned{};
+    std::array<std::vector<TargetHandle>, 2> armies;
 };
 
 /// A whole frame of the battle scene, overlay included, without drawing.
 void BattleFrame(benchmark::State& state) {
-    EndlessBattle battle(static_cast<int>(state.range(0)));
-    for (int frame = 0; frame < SettlingFrames; ++frame) battle.Step();
+    const auto units = static_cast<int>(state.range(0));
+    EndlessBattle battle;
+
+    // The pools are stocked for real battles. A spell at twice the size stocks them for this one.
+    for (const int size : {2 * units, units}) {
+        battle.SetSize(size);
+        for (int frame = 0; frame < SettlingFrames; ++frame) battle.Step();
+    }
 
     const std::int64_t allocationsBefore = AllocationCount();
     const int killedBefore = GameManager::Instance()->Killed();

@@ -61,7 +61,9 @@ void TestBattle::Enter() {
         SceneObject::FindAnywhere<NewNPC>()->Pause();
         HeroAI::Instance()->SetEnabled(false);
     }
-    if (setup.start) Manager().StartGame();
+    if (!setup.start) return;
+    Manager().playButtonGO->SetActive(false);
+    Manager().StartGame();
 }
 
 void TestBattle::Replay() {

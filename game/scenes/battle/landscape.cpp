@@ -26,6 +26,9 @@ constexpr float WalkingClearance = 0.9f;
 /// Taps beyond the field's edge count too, and send the hero to the nearest point of it.
 constexpr float TapMargin = 40;
 
+/// Above a house, for its health bar.
+constexpr float BarRoom = 1.5f;
+
 struct BattleView {
     float lowestPitch = 0;
     float steepestPitch = 0;
@@ -96,7 +99,7 @@ void AddLight(const BattleView& view) {
     sun.Add<ToonLight>();
 }
 
-/// The corners of the field and the roofs of the far houses.
+/// The corners of the field and the bars of the far houses.
 std::vector<Vec3> OutlineOf(const Battlefield& field) {
     std::vector<Vec3> points;
     for (const float x : {-field.halfWidth, field.halfWidth}) {
@@ -104,7 +107,7 @@ std::vector<Vec3> OutlineOf(const Battlefield& field) {
     }
     for (const Battlefield::HouseSite& house : field.side.houses) {
         points.push_back(Battlefield::PointOf(TeamID::ENEMY, house.position) +
-                         Axis::Up * house.height);
+                         Axis::Up * (house.height + BarRoom));
     }
     return points;
 }
