@@ -1,6 +1,7 @@
 #include "tools/playtest/modes/command_line.h"
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/base/log.h"
 #include "tools/playtest/driver/monkey.h"
 #include "tools/playtest/driver/script.h"
+#include "tools/playtest/modes/campaign/campaign.h"
 #include "tools/playtest/modes/playthrough.h"
 #include "tools/playtest/modes/shots.h"
 
@@ -22,6 +24,7 @@ public:
     CommandLine(std::istream& in, std::ostream& out) : in(in), out(out) {
         app.require_subcommand(1);
         AddScript();
+        AddCampaign();
         AddMonkey();
         AddShots();
     }
@@ -56,6 +59,28 @@ private:
         });
     }
 
+    void AddCampaign() {
+        CLI::App& mode = AddMode("campaign", "Plays level after level, from the save's highest");
+        const std::map<std::string, PlayStyle> styles{
+            {"good", PlayStyle::Good}, {"rush", PlayStyle::Rush}, {"idle", PlayStyle::Idle}};
+        const auto setStyle = [this, styles](const std::string& name) {
+            campaign.style = styles.at(name);
+        };
+        mode.add_option_function<std::string>("--style", setStyle, "Default: good")
+            ->check(CLI::IsMember(styles));
+        mode.add_option("--to", campaign.lastLevel, "The last level to win")
+            ->check(CLI::Range(1, GameConstant::MaxLevel));
+        mode.add_option("--pace", campaign.secondsPerPress, "Seconds between presses in battle")
+            ->check(CLI::Range(0.5, 30.0));
+        mode.add_flag("--trace", campaign.traces, "Prints the course of each battle");
+        mode.callback([this] {
+            Playthrough game(settings);
+            const CampaignResult result = PlayCampaign(game.finger, campaign, out);
+            out << (result.isComplete ? "finished" : "gave up") << " at level " << result.level
+                << " after " << result.battles << " battles\n";
+        });
+    }
+
     void AddMonkey() {
         CLI::App& mode = AddMode("monkey", "Presses at random");
         mode.add_option("--minutes", minutes, "Of game time")
@@ -77,6 +102,7 @@ private:
     std::istream& in;
     std::ostream& out;
     HeadlessSettings settings;
+    CampaignSettings campaign;
     std::string scriptFile;
     std::string shotsFolder;
     std::string tour;
