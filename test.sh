@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the layering, then builds and runs every test
 # twice: optimised, and under the address and undefined-behaviour sanitizers.
+# The job timer's tests run once more, under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source scripts/packages.sh
@@ -16,3 +17,5 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+
+cmake --build --preset release --target threads

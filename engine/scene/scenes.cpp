@@ -12,8 +12,7 @@
 inline namespace engine {
 namespace {
 
-constexpr float ReadyProgress = 0.9f;
-constexpr float ProgressPerFrame = ReadyProgress / 2;
+constexpr float ProgressPerFrame = SceneLoad::ReadyProgress / 2;
 
 struct Scene {
     std::string name;
@@ -79,7 +78,7 @@ int Scenes::IndexOf(std::string_view name) {
 const std::string& Scenes::NameAt(int index) { return SceneAt(index).name; }
 
 void Scenes::Load(int index, LoadMode mode) {
-    Queue(index, ReadyProgress, [=] { Build(index, mode); });
+    Queue(index, SceneLoad::ReadyProgress, [=] { Build(index, mode); });
     if (!Engine::Current().IsInFrame()) AdvanceLoads();
 }
 
@@ -102,8 +101,8 @@ void Scenes::AdvanceLoads() {
     auto& requests = EngineLocal<Catalogue>().requests;
     if (requests.empty()) return;
     SceneLoad& load = *requests.front().load;
-    if (load.progress < ReadyProgress) {
-        load.progress = std::min(load.progress + ProgressPerFrame, ReadyProgress);
+    if (load.progress < SceneLoad::ReadyProgress) {
+        load.progress = std::min(load.progress + ProgressPerFrame, SceneLoad::ReadyProgress);
     } else if (!load.heldBack) {
         const Request request = std::move(requests.front());
         requests.erase(requests.begin());

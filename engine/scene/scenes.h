@@ -9,7 +9,9 @@ inline namespace engine {
 
 /// A load or unload under way. The old scene keeps running until it is done.
 struct SceneLoad {
-    /// While set, the load waits at a progress of 0.9.
+    static constexpr float ReadyProgress = 0.9f;
+
+    /// While set, the load waits at `ReadyProgress`.
     bool heldBack = false;
     float progress = 0;
     bool done = false;

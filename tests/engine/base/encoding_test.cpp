@@ -37,6 +37,12 @@ TEST(HmacMd5, MatchesTheVectorsOfRfc2202AndTakesAnEmptyKey) {
                "56be34521d144c88dbb8c733f0e8b3f6"},
           Case{std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
                "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
+          Case{"\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17\20\21\22\23\24\25\26\27\30\31",
+               std::string(50, '\xcd'), "697eaf0aca3a3aea3a75164746ffaa79"},
+          Case{std::string(16, '\x0c'), "Test With Truncation", "56461ef2342edc00f9bab995690efd4c"},
+          Case{std::string(80, '\xaa'),
+               "Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data",
+               "6f630fad67cda0ee1fb1f562db3aa53e"},
           Case{"", "", "74e6f7298a9c2d168935f58c001bad88"}}) {
         const auto hash = HmacMd5(Bytes(key.begin(), key.end()), AsBytes(message));
         EXPECT_EQ(fmt::format("{:02x}", fmt::join(hash, "")), digest);

@@ -1,14 +1,12 @@
 #include "engine/services/http_request.h"
 
-#include <cstdlib>
-#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "engine/base/error.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -19,35 +17,20 @@ using httplib::Response;
 class Http : public testing::Test {
 protected:
     Http() {
-        setenv("no_proxy", "127.0.0.1", 1);
         server.Post("/echo", [](const Request& request, Response& response) {
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body,
                                  "text/plain");
         });
-        server.Post("/held", [this](const Request&, Response&) { released.wait(); });
+        server.Post("/held", server.Silence());
         server.Get("/file", [](const Request&, Response& response) {
             response.set_content(std::string(5000, 'x'), "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        server.Start();
     }
 
-    ~Http() override {
-        release.set_value();
-        server.stop();
-    }
+    std::string Url(const std::string& path) const { return server.Url(path); }
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-private:
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future();
-    httplib::Server server;
-    int port = 0;
-    std::jthread listener;
+    LoopbackServer server;
 };
 
 TEST_F(Http, PostsEncodedFieldsInOrderWhilePolled) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "framework/core/time/time_helper.h"
 #include "framework/core/time/time_service.h"
 #include "framework/data/timers/timer_task_manager.h"
 #include "tests/framework/data/sample_tree.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
 
 namespace Zentha::Pattern::Data {
 namespace {
@@ -129,20 +129,15 @@ TEST_F(Timers, ACounterCallsOnceAtItsEndEvenAfterARestart) {
 
 class TimersOnline : public Timers {
 protected:
-    TimersOnline() { setenv("no_proxy", "127.0.0.1", 1); }
-    ~TimersOnline() override { server.stop(); }
-
     /// Answers the first request with `first`, and all later ones with `later`.
     void Serve(std::string first, std::string later) {
         server.Post("/api/emberveil/time.php",
                     [this, first, later](const httplib::Request&, httplib::Response& response) {
                         response.set_content(requests++ == 0 ? first : later, "text/plain");
                     });
-        const int port = server.bind_to_any_port("127.0.0.1");
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        server.Start();
         host->Step(2);
-        Common::TimeService::Instance().host = "http://127.0.0.1:" + std::to_string(port);
+        Common::TimeService::Instance().host = server.Url();
     }
 
     /// Runs frames in which no time passes.
@@ -155,8 +150,7 @@ protected:
     }
 
     std::atomic<int> requests = 0;
-    httplib::Server server;
-    std::jthread listener;
+    LoopbackServer server;
 };
 
 TEST_F(TimersOnline, AReplyThatIsNoTimeIsAFailedFetch) {
