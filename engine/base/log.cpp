@@ -9,17 +9,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log_tap.h"
+
 inline namespace engine {
 
 struct LogConsole {
     std::mutex mutex;
     LogCapture* capture = nullptr;
+    std::vector<LogTap*> taps;
     std::atomic<LogLevel> shownFrom = LogLevel::Warning;
     std::atomic<int> failures = 0;
 
     void Write(LogLevel level, std::string_view text) {
         static constexpr std::array labels{"info", "warning", "error", "failure"};
         const std::scoped_lock lock(mutex);
+        for (LogTap* tap : taps) tap->lines.push_back({level, std::string(text)});
         if (capture) {
             capture->lines.push_back({level, std::string(text)});
         } else if (level >= shownFrom) {
@@ -77,6 +81,21 @@ bool LogCapture::Contains(std::string_view fragment) const {
 void LogCapture::Clear() {
     const std::scoped_lock lock(console.mutex);
     lines.clear();
+}
+
+LogTap::LogTap() {
+    const std::scoped_lock lock(console.mutex);
+    console.taps.push_back(this);
+}
+
+LogTap::~LogTap() {
+    const std::scoped_lock lock(console.mutex);
+    std::erase(console.taps, this);
+}
+
+std::vector<LogLine> LogTap::Take() {
+    const std::scoped_lock lock(console.mutex);
+    return std::exchange(lines, {});
 }
 
 }  // namespace engine

@@ -51,11 +51,15 @@ void NewKey(const std::string& key, int step, std::string description) {
     }
 }
 
-TutorialKey& GetTutorialKey(const std::string& key) {
+TutorialKey* FindTutorialKey(const std::string& key) {
     auto& keys = EngineLocal<KeyRegistry>().keys;
     const auto found = keys.find(key);
-    if (found == keys.end()) throw Error("No tutorial is registered under the key \"{}\"", key);
-    return found->second;
+    return found == keys.end() ? nullptr : &found->second;
+}
+
+TutorialKey& GetTutorialKey(const std::string& key) {
+    if (TutorialKey* tutorial = FindTutorialKey(key)) return *tutorial;
+    throw Error("No tutorial is registered under the key \"{}\"", key);
 }
 
 }  // namespace Tutorials

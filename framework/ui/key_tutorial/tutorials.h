@@ -19,6 +19,9 @@ void NewKey(const std::string& key, int step, Vec2 position);
 void NewKey(const std::string& key, int step, std::function<void()> buttonEvent);
 void NewKey(const std::string& key, int step, std::string description);
 
+/// Null unless the key is registered.
+TutorialKey* FindTutorialKey(const std::string& key);
+
 /// Throws Error unless the key is registered.
 TutorialKey& GetTutorialKey(const std::string& key);
 
