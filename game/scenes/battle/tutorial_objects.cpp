@@ -148,6 +148,7 @@ TutorialLevel1& AddLevelTutorial(const TutorialTargets& targets) {
     tutorial.trainningCenterGO = tutorial.centerHouseGO;
     tutorial.trainingMeeleGO = spot("BarracksSpot", targets.meleeHouse->Position(), 2);
     tutorial.trainingArcherGO = spot("RangeSpot", targets.archerHouse->Position(), 2);
+    // High enough to keep the town hall, which stands just below the hero, out of the hole.
     tutorial.heroPointGO = spot("HeroSpot", targets.heroPoint->Position(), 4);
     tutorial.enemyFieldGO = spot("FieldSpot", openField, 0);
 
