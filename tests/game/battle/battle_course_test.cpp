@@ -207,10 +207,18 @@ TEST(WholeBattle, TheComputerMinesTrainsAgesAndKnocksOutAnIdlePlayer) {
     EXPECT_GT(BattleWallet::Of(PLAYER).Gold(), firstGold);
 }
 
-TEST(WholeBattle, BothSidesTrainAndFightUntilTheTimeRunsOut) {
-    TestBattle battle({.sandbox = false, .edit = [](LevelData& level) { level.battleTime = 50; }});
+TEST(WholeBattle, BothSidesTrainAgeAndFightUntilTheTimeRunsOut) {
+    TestBattle battle({.sandbox = false, .edit = [](LevelData& level) {
+                           level.battleTime = 50;
+                           level.beginPlayerGold = 500;
+                           level.beginNpcGold = 1500;
+                           level.upgradeTimeLine = {5};
+                       }});
+    battle.Manager().HousesOf(PLAYER).UpgradeHouse();
     while (!battle.Winner()) PlayOneSecond(battle);
 
+    EXPECT_EQ(battle.Manager().PlayerAge(), 1);
+    EXPECT_EQ(battle.Manager().NpcAge(), 1);
     EXPECT_EQ(battle.Manager().TimeResult(), 50);
     EXPECT_GT(battle.Manager().Killed(), 0);
     for (const TeamID team : {PLAYER, ENEMY}) {

@@ -3,6 +3,7 @@
 
 #include "game/battle/combat/attacks.h"
 #include "game/battle/combat/projectiles.h"
+#include "game/battle/pools/pool_containers.h"
 #include "game/battle/skills/spare_skills.h"
 #include "game/battle/skills/spear_throw_skill.h"
 #include "game/battle/skills/spray_arrow_skill.h"
@@ -110,7 +111,7 @@ TEST(Attacks, AReleasedProjectileNeitherLandsNorSteersItsNextLife) {
     Projectile& shell = Projectile::Take(ProjectileTemplate("boulder"), {0, 2, -10}, shooter, 50);
     shell.FlyInArc(target.First().Position(), 5, 1);
     battle.Run(0.5);
-    battle.Manager().CleanRoom();
+    ReleaseTo<GameUnitPoolContainer>(shell);
 
     const Vec3 releasedAt = shell.Position();
     battle.Run(1);

@@ -5,6 +5,7 @@
 #include "game/battle/units/hero.h"
 #include "game/data/game_data.h"
 #include "tests/game_support/test_battle.h"
+#include "tools/playtest/driver/finger.h"
 
 using enum TeamID;
 
@@ -63,6 +64,20 @@ TEST(Heroes, OnlyThePlayersIsSelectableAndMournedWhicheverSideHadTheObjectBefore
         battle.Run(2.1);
     }
     EXPECT_EQ(mourned, 2);
+}
+
+TEST(Heroes, OneThatDiedSelectedCanBeSelectedInEachLaterLife) {
+    TestBattle battle;
+    Finger finger(battle.host);
+    for (int life = 0; life < 4; ++life) {
+        auto& hero = battle.Spawn<Hero>(UnitID::HERO_1, PLAYER, {0, -15});
+        EXPECT_FALSE(hero.selectionMark->IsActive());
+        finger.TapInWorld(hero.Position() + Axis::Up * 3.0f);
+        EXPECT_TRUE(hero.selectionMark->IsActive()) << "life " << life;
+        TestBattle::Kill(hero);
+        battle.Run(2.1);
+        EXPECT_EQ(battle.Manager().selection->Selection(), nullptr);
+    }
 }
 
 TEST(HeroAutopilot, ASecondOrderDuringAMoveIsFollowed) {
