@@ -4,38 +4,13 @@
 #include <map>
 #include <utility>
 
-#include "engine/base/error.h"
 #include "engine/base/guarded.h"
 #include "engine/base/json.h"
-#include "engine/base/log.h"
 #include "engine/storage/config_file.h"
 #include "engine/storage/save_store.h"
 
 inline namespace engine {
 namespace {
-
-constexpr std::string_view CatalogueFile = "config/store.json";
-
-struct Listing {
-    std::string title;
-    std::string price;
-};
-
-void ReadConfig(ConfigReader& in, Listing& listing) {
-    in.Required("title", listing.title);
-    in.Required("price", listing.price);
-}
-
-using Catalogue = std::map<std::string, Listing>;
-
-Catalogue LoadCatalogue() {
-    try {
-        return LoadConfig<Catalogue>(CatalogueFile);
-    } catch (const Error& failure) {
-        Log::Error(failure.what());
-        return {};
-    }
-}
 
 /// The purchases that the game has not completed. It lives in the save, so that closing one and
 /// saving its credit are a single commit.
@@ -69,7 +44,14 @@ private:
 
 }  // namespace
 
+static void ReadConfig(ConfigReader& in, LocalStore::Listing& listing) {
+    in.Required("title", listing.title);
+    in.Required("price", listing.price);
+}
+
 std::unique_ptr<StoreClient> StoreClient::MakeLocal() { return std::make_unique<LocalStore>(); }
+
+LocalStore::LocalStore() { LoadConfig("config/store.json", catalogue); }
 
 void LocalStore::Connect(std::vector<std::string> productIds) {
     due.emplace_back([this, ids = std::move(productIds)] { FinishConnecting(ids); });
@@ -122,7 +104,6 @@ void LocalStore::Poll() {
 }
 
 void LocalStore::FinishConnecting(const std::vector<std::string>& productIds) {
-    const Catalogue catalogue = LoadCatalogue();
     products.clear();
     for (const std::string& id : productIds) {
         const auto listing = catalogue.find(id);

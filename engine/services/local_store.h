@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
     static constexpr std::string_view BuyButton = "StoreBuy";
     static constexpr std::string_view CancelButton = "StoreCancel";
 
+    struct Listing {
+        std::string title;
+        std::string price;
+    };
+
+    /// Throws when the catalogue is missing or has a flaw.
+    LocalStore();
+
     void Connect(std::vector<std::string> productIds) override;
     const StoreProduct* FindProduct(std::string_view id) const override;
     void Buy(std::string_view productId) override;
@@ -32,6 +41,7 @@ private:
     void TakeAnswer();
     void Deliver(const StorePurchase& purchase);
 
+    std::map<std::string, Listing> catalogue;
     std::vector<StoreProduct> products;
     /// What the next frame starts with.
     std::vector<std::function<void()>> due;

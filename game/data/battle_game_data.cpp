@@ -22,7 +22,7 @@ void BattleGameData::SetPlayerUnitData(const UserData& userData,
         playerUnitDatas.push_back(talentTreeData.GetUpgradeData(unit, level));
     };
     playerUnitDatas.clear();
-    for (const UnitID unit : AllUnits) {
+    for (const UnitID unit : UserData::unitUpgradeIndexes) {
         if (!IsHeroId(unit)) add(unit);
     }
     add(userData.SelectedHeroId());

@@ -20,6 +20,9 @@ public:
     static constexpr std::string_view KEY_LAST_PLAY_DATE = "last_played_date";
     static constexpr std::string_view KEY_PLAYED_TIMES = "played_times";
 
+    /// The units that have a level, in the order of the battle's rows.
+    static constexpr auto unitUpgradeIndexes = AllUnits;
+
     Event<int> OnChangeGoldEvent;          ///< The new total.
     Event<int> OnChangeGemEvent;           ///< The new total.
     Event<UnitID, int> OnChangeCardEvent;  ///< The unit and its new count.

@@ -1,17 +1,34 @@
 #include "game/scenes/game.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/services/store_client.h"
 #include "framework/core/diagnostics/dev_setting.h"
+#include "framework/ui/audio/audio_collection.h"
 #include "game/data/config/load_game_data.h"
 #include "game/data/identifiers.h"
 #include "game/scenes/battle/battle_scene.h"
+#include "game/scenes/battle/landscape.h"
 #include "game/scenes/boot/boot_scene.h"
 #include "game/scenes/menu/menu_scene.h"
+#include "game/scenes/pages/world_map_page.h"
 #include "game/scenes/templates/battle_templates.h"
 
-void InstallGame() {
-    // Read now, so that a flaw in it stops the start rather than some later log line.
+namespace {
+
+/// Reads the files that are otherwise read on first use, so that a flaw in one stops the start
+/// rather than leaving a scene half built.
+void CheckConfigUsedLater() {
     DevSetting::Instance();
+    Utilities::Components::AudioCollection::Instance();
+    StoreClient::Current();
+    CheckWorldMapConfig();
+    CheckLandscapeConfig();
+}
+
+}  // namespace
+
+void InstallGame() {
+    CheckConfigUsedLater();
     LoadGameData();
     InstallBattleTemplates();
 

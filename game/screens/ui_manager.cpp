@@ -129,7 +129,10 @@ Routine UIManager::IEAsyncLoad(SceneID sceneID, Action preCallback, Action subCa
 void UIManager::FillBattleUnits() {
     GameData& data = GameData::Current();
     LevelData& level = data.PlayingLevelData();
-    if (UserData::CanUseHero()) level.playerHeroId = UserData::SelectedHeroId();
+    // Only the chosen hero gets a row, so a level's own hero gives way to it too.
+    if (UserData::CanUseHero() || level.playerHeroId != UnitID::NONE) {
+        level.playerHeroId = UserData::SelectedHeroId();
+    }
     data.battleGameData.SetPlayerUnitData(data.userData, data.talentTreeData);
     data.battleGameData.SetEnemyUnitData(level, data.talentTreeData);
 }

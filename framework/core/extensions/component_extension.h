@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -77,7 +78,8 @@ void Free(const std::vector<Ref<T>>& pool, SceneObject* parent) {
 /// The first switched-off item, left off; when all are on, a new copy of the first. Either is put
 /// at `parent`'s origin. Throws when the list is empty.
 template <class T>
-T& Obtain(std::vector<Ref<T>>& pool, SceneObject* parent, std::string_view name = {}) {
+T& Obtain(std::vector<Ref<T>>& pool, SceneObject* parent,
+          std::optional<std::string_view> name = {}) {
     for (const Ref<T>& item : pool) {
         if (item->Object().IsActive()) continue;
         item->Object().SetParent(parent);
@@ -86,9 +88,7 @@ T& Obtain(std::vector<Ref<T>>& pool, SceneObject* parent, std::string_view name 
     }
     const T& first = *At(pool, 0);
     T& copy = Copy(first, parent);
-    copy.Object().SetName(name.empty()
-                              ? fmt::format("{}_{}", first.Object().Name(), pool.size() + 1)
-                              : std::string(name));
+    copy.Object().SetName(name ? std::string(*name) : fmt::format("{}_{}", first.Object().Name(), pool.size() + 1));
     copy.Object().SetLocalPosition(Vec3(0));
     pool.emplace_back(copy);
     return copy;

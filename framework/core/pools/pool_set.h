@@ -89,15 +89,15 @@ protected:
     static int KeyOf(const Ref<T>& source) { return source->Object().InstanceId(); }
 
     Pool* Find(int key) const {
-        for (const Entry& entry : entries) {
+        for (const Entry& entry : poolDict) {
             if (entry.key == key && entry.Get()) return entry.Get();
         }
         return nullptr;
     }
 
     /// Lists a pool that a scene object owns.
-    void StorePlaced(Pool& pool) { entries.push_back({KeyOf(pool.mTemplate), nullptr, pool}); }
-    void Clear() { entries.clear(); }
+    void StorePlaced(Pool& pool) { poolDict.push_back({KeyOf(pool.mTemplate), nullptr, pool}); }
+    void Clear() { poolDict.clear(); }
 
 private:
     struct Entry {
@@ -110,17 +110,17 @@ private:
 
     Pool& Store(std::shared_ptr<Pool> pool) {
         const int key = KeyOf(pool->mTemplate);
-        return *entries.emplace_back(Entry{key, std::move(pool)}).owned;
+        return *poolDict.emplace_back(Entry{key, std::move(pool)}).owned;
     }
 
     /// By index, because an item's callbacks may add pools.
     void ForEachPool(auto visit) const {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (Pool* pool = entries[i].Get()) visit(*pool);
+        for (std::size_t i = 0; i < poolDict.size(); ++i) {
+            if (Pool* pool = poolDict[i].Get()) visit(*pool);
         }
     }
 
-    std::vector<Entry> entries;
+    std::vector<Entry> poolDict;
 };
 
 }  // namespace Zentha::Common

@@ -1,5 +1,7 @@
 #include "game/data/tables/data_reader.h"
 
+#include <string>
+
 #include "engine/base/error.h"
 #include "game/data/game_constant.h"
 #include "game/data/identifiers.h"

@@ -51,6 +51,8 @@ void ReadConfig(ConfigReader& in, BattleView& view) {
     in.Required("riverSpeed", view.riverSpeed, -1, 1);
 }
 
+BattleView LoadView() { return LoadConfig<BattleView>("config/battle_view.json"); }
+
 void AddGround(const Battlefield& field, const BattleView& view) {
     const Vec2 size = 2.0f * Vec2(field.halfWidth, field.halfLength);
     SceneObject& ground = SceneObject::Create("Ground");
@@ -135,9 +137,14 @@ CameraRotation& AddCamera(const Battlefield& field, const BattleView& view) {
 
 }  // namespace
 
+void CheckLandscapeConfig() {
+    Battlefield::Current();
+    LoadView();
+}
+
 CameraRotation& BuildLandscape() {
     const Battlefield& field = Battlefield::Current();
-    const auto view = LoadConfig<BattleView>("config/battle_view.json");
+    const auto view = LoadView();
     AddGround(field, view);
     AddMines(field);
     AddLight(view);

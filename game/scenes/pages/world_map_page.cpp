@@ -39,6 +39,8 @@ void ReadConfig(ConfigReader& in, MapLayout& layout) {
         in.Check(Area{{0, 0}, layout.size}.Contains(node), "nodes", "points on the map");
 }
 
+MapLayout LoadLayout() { return LoadConfig<MapLayout>("config/world_map.json"); }
+
 void AddTiles(Under sheet, const std::vector<std::string>& tiles) {
     const float share = 1.0f / static_cast<float>(tiles.size());
     for (float bottom = 0; const std::string& tile : tiles) {
@@ -92,7 +94,7 @@ Rectangle& AddMark(Under sheet) {
 }
 
 void AddMap(WorldMapPanel& page) {
-    const auto layout = LoadConfig<MapLayout>("config/world_map.json");
+    const auto layout = LoadLayout();
     ScrollView& view = AddScrollView(page, "Map", Place::Fill());
     view.elastic = false;
     Rectangle& sheet = *view.content;
@@ -118,6 +120,8 @@ void AddTray(WorldMapPanel& page) {
 }
 
 }  // namespace
+
+void CheckWorldMapConfig() { LoadLayout(); }
 
 void BuildWorldMapPage(SceneObject& root) {
     auto& page = MakePage<WorldMapPanel>(root);

@@ -69,6 +69,21 @@ TEST_F(AudioManagerTest, AFullPoolGrowsForALimitedEffectButNotForALoop) {
     EXPECT_EQ(manager->mSFXSources.size(), 22);
 }
 
+TEST_F(AudioManagerTest, AnEffectFadeCallsBackOncePerPlayingSourceAndNotAfterTheMusicStops) {
+    for (const char* name : {"sword", "bow"}) manager->PlaySFX(name, 1, true);
+    int finished = 0;
+    manager->SetSFXVolume(0.25f, 0.2f, [&] { ++finished; });
+    host->Run(0.5);
+    EXPECT_EQ(finished, 2);
+
+    manager->StopMusic();
+    manager->SetSFXVolume(0, 0, [&] { ++finished; });
+    EXPECT_EQ(finished, 2);
+    for (const auto& source : manager->mSFXSources) {
+        EXPECT_FLOAT_EQ(source->Volume(), source->IsPlaying() ? 0.25f : 1);
+    }
+}
+
 TEST_F(AudioManagerTest, ARandomPitchFallsOnBothSidesWithinTheMultiplier) {
     std::vector<float> pitches;
     for (int i = 0; i < 100; ++i) {

@@ -101,6 +101,25 @@ TEST_F(Services, OnlyAPacksExactIdIsCredited) {
     EXPECT_TRUE(log.Contains("Unrecognized product: 'GOLD_1'"));
 }
 
+TEST_F(Services, NothingIsSoldBeforeTheStoreConnectsAndNothingRestoredOnThisPlatform) {
+    auto& store = SceneObject::Create().Add<IAPManager>();
+    EXPECT_EQ(store.GetProducePriceFromStore("gold_1"), "");
+    store.BuyProductID("gold_1");
+    store.RestorePurchases();
+    host->Step(5);
+    EXPECT_NE(store.GetProducePriceFromStore("gold_1"), "");
+    store.BuyProductID("CHEST_2");
+    store.RestorePurchases();
+
+    EXPECT_FALSE(SceneObject::FindNamed("StoreSheet"));
+    for (const char* line : {"BuyProductID FAIL. Not initialized.",
+                             "RestorePurchases FAIL. Not initialized.",
+                             "BuyProductID: FAIL. Not purchasing product",
+                             "RestorePurchases FAIL. Not supported on this platform."}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+}
+
 TEST_F(Services, AVideoPaysOnceAlsoAfterTheManagerIsEnabledAgain) {
     StartManagers();
     const Ref<AdMediationManager> ads = AdMediationManager::Instance();

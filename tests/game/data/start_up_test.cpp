@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "engine/base/error.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/save_store.h"
+#include "framework/ui/audio/audio_manager.h"
+#include "game/battle/game_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/iap_manager.h"
+#include "game/scenes/game.h"
 #include "tests/game_support/game_test.h"
 
 using testing::Contains;
@@ -45,6 +53,43 @@ TEST_F(StartUp, ArrivesInTheMenuWhateverAnalyticsAnswers) {
         EXPECT_NEAR(Clock::RealNow(), seconds, 0.1);
         EXPECT_TRUE(AnalyticsManager::Instance() && IAPManager::Instance());
     }
+}
+
+TEST_F(StartUp, AFlawInAFileThatALaterSceneNeedsStopsTheStart) {
+    const TemporaryFolder assets;
+    std::filesystem::copy(Resources::Root(), assets.Path(), std::filesystem::copy_options::recursive);
+    const ScopedResourceRoot root(assets.Path());
+
+    for (const std::string name :
+         {"AudioCollection", "store", "world_map", "battlefield", "battle_view"}) {
+        const std::string file = "config/" + name + ".json";
+        const std::string intact = Resources::ReadText(file);
+        std::ofstream(assets.Path() / file)
+            << std::string(intact).insert(intact.find('{') + 1, R"("bogus": 1,)");
+        Restart();
+        EXPECT_THAT(InstallGame, testing::ThrowsMessage<Error>(StartsWith(file + ": bogus")));
+        std::ofstream(assets.Path() / file) << intact;
+    }
+}
+
+TEST_F(StartUp, ASaveWithLevelsBeyondTheTablesStillPlays) {
+    for (const char* key : {"Playing_Level", "Max_Unlocked_Level", "LevelMINER"}) {
+        SaveStore::Main().Set(key, 99);
+    }
+    Launch();
+    WaitForScene(SceneID::BATTLE_SCENE);
+    finger.Tap("Play");
+    finger.Wait(3);
+    EXPECT_EQ(GameManager::Instance()->GetGameState(), GameState::BATTLE);
+}
+
+TEST_F(StartUp, TheAudioManagerAndThePlayerDataShareTheirSwitches) {
+    UserData::SetMusic(false);
+    Launch();
+    const auto audio = Utilities::Components::AudioManager::Instance();
+    EXPECT_FALSE(audio->EnabledMusic());
+    audio->EnableSFX(false);
+    EXPECT_FALSE(UserData::Sound());
 }
 
 TEST_F(StartUp, CountsEachDifferentDayOnce) {
