@@ -88,7 +88,8 @@ T& Obtain(std::vector<Ref<T>>& pool, SceneObject* parent,
     }
     const T& first = *At(pool, 0);
     T& copy = Copy(first, parent);
-    copy.Object().SetName(name ? std::string(*name) : fmt::format("{}_{}", first.Object().Name(), pool.size() + 1));
+    copy.Object().SetName(name ? std::string(*name)
+                               : fmt::format("{}_{}", first.Object().Name(), pool.size() + 1));
     copy.Object().SetLocalPosition(Vec3(0));
     pool.emplace_back(copy);
     return copy;

@@ -112,10 +112,10 @@ TEST_F(Services, NothingIsSoldBeforeTheStoreConnectsAndNothingRestoredOnThisPlat
     store.RestorePurchases();
 
     EXPECT_FALSE(SceneObject::FindNamed("StoreSheet"));
-    for (const char* line : {"BuyProductID FAIL. Not initialized.",
-                             "RestorePurchases FAIL. Not initialized.",
-                             "BuyProductID: FAIL. Not purchasing product",
-                             "RestorePurchases FAIL. Not supported on this platform."}) {
+    for (const char* line :
+         {"BuyProductID FAIL. Not initialized.", "RestorePurchases FAIL. Not initialized.",
+          "BuyProductID: FAIL. Not purchasing product",
+          "RestorePurchases FAIL. Not supported on this platform."}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

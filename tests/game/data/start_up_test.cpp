@@ -57,7 +57,8 @@ TEST_F(StartUp, ArrivesInTheMenuWhateverAnalyticsAnswers) {
 
 TEST_F(StartUp, AFlawInAFileThatALaterSceneNeedsStopsTheStart) {
     const TemporaryFolder assets;
-    std::filesystem::copy(Resources::Root(), assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Resources::Root(), assets.Path(),
+                          std::filesystem::copy_options::recursive);
     const ScopedResourceRoot root(assets.Path());
 
     for (const std::string name :
