@@ -1,51 +1,17 @@
 #include "game/screens/ui_manager.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/base/text.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/button.h"
+#include "game/battle/battle_report.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
-#include "game/data/services/analytics_manager.h"
-#include "game/data/services/analytics_names.h"
-
-namespace {
-
-void ReportBattleStart(int level) {
-    namespace Key = AnalyticsEventKey;
-    const auto levelOf = [](UnitID unit) { return ToText(UserData::GetUnitUpgradeIndex(unit)); };
-    const UnitID hero = UserData::SelectedHeroId();
-    const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance();
-    analytics->LogEvent(
-        AnalyticsEventName::g_gamePlayed_start,
-        {{Key::level, ToText(level)},
-         {Key::hero, GameData::Current().hardData.GetUnitName(hero)},
-         {Key::level_farmer, levelOf(UnitID::MINER)},
-         {Key::level_archer1, levelOf(UnitID::ARCHER_1)},
-         {Key::level_archer2, levelOf(UnitID::ARCHER_2)},
-         {Key::level_archer3, levelOf(UnitID::ARCHER_3)},
-         {Key::level_archer4, levelOf(UnitID::ARCHER_4)},
-         {Key::level_melee1, levelOf(UnitID::MELEE_1)},
-         {Key::level_melee2, levelOf(UnitID::MELEE_2)},
-         {Key::level_melee3, levelOf(UnitID::MELEE_3)},
-         {Key::level_melee4, levelOf(UnitID::MELEE_4)},
-         {Key::level_hero, levelOf(hero)},
-         {Key::totalLose_before_firstwin, ToText(UserData::GetTotalLoseSinceFirstWin(level))},
-         {Key::play_times, ToText(UserData::GetLevelPlayTimes(level))}});
-    analytics->LogEvent(std::string(AnalyticsEventName::START_LEVEL) + ToText(level));
-    analytics->LogEvent(
-        AnalyticsEventName::level_start,
-        {{Key::level, ToText(level)}, {Key::current_gold, ToText(UserData::Gold())}});
-}
-
-}  // namespace
 
 void UIManager::OnEnable() {
     if (!UserData::HasPassTut(1)) OnLoadGamePlayScene();
@@ -139,6 +105,6 @@ void UIManager::FillBattleUnits() {
 
 void UIManager::PreSetBattleData() {
     FillBattleUnits();
-    ReportBattleStart(GameData::PlayingLevel());
+    BattleReport::BattleStarted(GameData::PlayingLevel());
     UserData::IncreaseLevelPlayTimes(GameData::PlayingLevel());
 }

@@ -1,6 +1,6 @@
 #include "game/scenes/boot/storage_dialog.h"
 
-#include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/dialogs.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/pages/page_templates.h"
 #include "game/screens/notices/storage_notice.h"
@@ -10,14 +10,14 @@ void AddStorageDialog() {
     canvas.KeepAcrossScenes();
     SceneObject& dialog = AddRectangle(canvas, "Dialog", Place::Fill()).Object();
     Kit::AddPageTransitions(dialog);
-    Image& window = Kit::Dialog(dialog, {920, 900}, "", "kit/ribbon_red");
-    AddIcon(window, "Picture", Place::Centred(Vec2(200), {0, 220}), "icons/warning");
+    const auto message = Kit::Message(
+        dialog, "StorageClose",
+        {.ribbon = "kit/ribbon_red", .picture = "icons/warning", .pictureSize = Vec2(220)});
 
     auto& notice = canvas.Add<StorageNotice>();
     notice.dialog = dialog;
-    notice.title = window.Object().FindBelow<Label>();
-    notice.message = Kit::Prose(window, "Text", Place::Centred({780, 300}, {0, -50}), "", 48);
-    Kit::TextButton(window, "StorageClose", Place::At(Anchor::Bottom, {0, 140}, {420, 140}), "OK")
-        .clicked.Bind(notice, &StorageNotice::Dismiss);
+    notice.title = message.title;
+    notice.message = message.text;
+    message.ok.clicked.Bind(notice, &StorageNotice::Dismiss);
     dialog.SetActive(false);
 }

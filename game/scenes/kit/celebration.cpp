@@ -1,22 +1,12 @@
 #include "game/scenes/kit/celebration.h"
 
-#include <string>
-
 #include "engine/render/picture.h"
-#include "framework/ui/audio/audio_manager.h"
 #include "game/scenes/kit/palette.h"
+#include "game/scenes/kit/sounds.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/effects/pop_in.h"
-#include "game/screens/flourishes.h"
 
 namespace Kit {
-
-void PlaySound(std::string_view clip, int copies) {
-    Utilities::Components::AudioManager::TryPlaySFX(clip, copies);
-}
-
-void BindSound(Event<>& event, std::string_view clip, int copies) {
-    event.Bind([clip = std::string(clip), copies] { PlaySound(clip, copies); });
-}
 
 void PopIn(SceneObject& object, float delay, std::string_view sound) {
     auto& pop = object.Add<PopInEffect>();

@@ -9,12 +9,6 @@
 /// What makes a reward feel like one.
 namespace Kit {
 
-/// Plays a sound effect, with at most `copies` of it at once.
-void PlaySound(std::string_view clip, int copies = 2);
-
-/// Plays that sound whenever the event is raised.
-void BindSound(Event<>& event, std::string_view clip, int copies = 2);
-
 /// Each time the object appears it waits, unseen, and then springs to its size with that sound.
 void PopIn(SceneObject& object, float delay = 0, std::string_view sound = {});
 

@@ -4,28 +4,37 @@
 #include <utility>
 
 #include "engine/base/error.h"
-#include "framework/ui/audio/audio_manager.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 
 namespace Kit {
 namespace {
 
-constexpr TextEffects inked{.outline = 0.09f,
+constexpr TextEffects Inked{.outline = 0.09f,
                             .outlineColor = Palette::Ink,
                             .shadow = {0, -0.07f},
                             .shadowColor = Palette::Ink};
 
 /// Covers every canvas from 3:4 to 9:21.
-constexpr Vec2 backdropSize{1440, 2520};
+constexpr Vec2 BackdropSize{1440, 2520};
 
 std::string HueName(Hue hue) { return At(std::array{"green", "blue", "gold", "red", "grey"}, hue); }
+
+std::string RoundFace(Hue hue) {
+    return hue == Hue::Blue ? "kit/button_round" : "kit/button_round_" + HueName(hue);
+}
+
+/// A little above the middle, since the face has a lip below.
+void AddRoundIcon(Under face, std::string_view icon, Color color = Colors::White) {
+    AddIcon(face, "Icon", Place::Between({0.19f, 0.22f}, {0.81f, 0.84f}), icon, color);
+}
 
 }  // namespace
 
 Label& Caption(Under parent, std::string name, const RectPlacement& placement,
                std::string_view text, float size, Color color, TextAlign align) {
     return AddLabel(parent, std::move(name), placement, text,
-                    {.size = size, .align = align, .wrap = false}, color, inked);
+                    {.size = size, .align = align, .wrap = false}, color, Inked);
 }
 
 Label& Prose(Under parent, std::string name, const RectPlacement& placement, std::string_view text,
@@ -43,7 +52,7 @@ Image& Decor(Under parent, std::string name, const RectPlacement& placement,
 
 Image& Backdrop(Under parent, std::string_view picture) {
     Image& surround = AddImage(parent, "Backdrop", Place::Fill(), {}, Palette::Night);
-    return Decor(surround, "Painting", Place::Centred(backdropSize), picture);
+    return Decor(surround, "Painting", Place::Centred(BackdropSize), picture);
 }
 
 Label& Ribbon(Under parent, const RectPlacement& placement, std::string_view picture,
@@ -52,9 +61,7 @@ Label& Ribbon(Under parent, const RectPlacement& placement, std::string_view pic
     return Caption(ribbon, "Title", Place::Fill({110, 10, 110, 46}), title, 72);
 }
 
-void AddClickSound(Button& button) {
-    button.clicked.Bind([] { Utilities::Components::AudioManager::TryPlaySFX("button", 3); });
-}
+void AddClickSound(Button& button) { button.clicked.Bind(PlayClick); }
 
 Button& PlainButton(Under parent, std::string name, const RectPlacement& placement,
                     std::string_view picture, Color color) {
@@ -79,11 +86,28 @@ Button& TextButton(Under parent, std::string name, const RectPlacement& placemen
 
 Button& RoundButton(Under parent, std::string name, const RectPlacement& placement,
                     std::string_view icon, Hue hue) {
-    const std::string face =
-        hue == Hue::Blue ? "kit/button_round" : "kit/button_round_" + HueName(hue);
-    Button& button = PlainButton(parent, std::move(name), placement, face);
-    AddIcon(button, "Icon", Place::Between({0.19f, 0.22f}, {0.81f, 0.84f}), icon);
+    Button& button = PlainButton(parent, std::move(name), placement, RoundFace(hue));
+    AddRoundIcon(button, icon);
     return button;
+}
+
+Image& RoundBadge(Under parent, std::string name, const RectPlacement& placement,
+                  std::string_view icon, Hue hue, Color color) {
+    Image& badge = Decor(parent, std::move(name), placement, RoundFace(hue), color);
+    AddRoundIcon(badge, icon, color);
+    return badge;
+}
+
+Label& Plaque(Under parent, std::string name, const RectPlacement& placement, std::string_view text,
+              float size, Hue hue) {
+    Image& face = Decor(parent, std::move(name), placement, "kit/button_" + HueName(hue));
+    return Caption(face, "Caption", Place::Fill({24, 8, 24, 20}), text, size);
+}
+
+Image& Plate(Under parent, std::string name, const RectPlacement& placement, Color color) {
+    Image& plate = Decor(parent, std::move(name), placement, "kit/rounded", color);
+    plate.borderScale = 0.7f;
+    return plate;
 }
 
 Label& Counter(Under parent, std::string name, const RectPlacement& placement,
@@ -117,20 +141,6 @@ Image& Rays(Under parent, const RectPlacement& placement, Color color) {
     Image& rays = Decor(parent, "Rays", placement, "kit/rays", color.WithAlpha(0.55f));
     Spin(rays.Object(), 24);
     return rays;
-}
-
-Image& Veil(Under parent) { return AddImage(parent, "Veil", Place::Fill(), {}, Palette::Veil); }
-
-Image& Dialog(Under parent, Vec2 size, std::string_view title, std::string_view ribbon) {
-    Veil(parent);
-    Image& window = AddImage(parent, "Window", Place::Centred(size), "kit/panel");
-    Ribbon(window, Place::At(Anchor::Top, {0, -14}, {size.x * 0.76f, 170}), ribbon, title);
-    return window;
-}
-
-Button& CloseButton(Under window) {
-    return RoundButton(window, "Close", Place::At(Anchor::TopRight, {-30, -30}, Vec2(130)),
-                       "icons/close", Hue::Red);
 }
 
 }  // namespace Kit

@@ -47,6 +47,17 @@ Button& TextButton(Under parent, std::string name, const RectPlacement& placemen
 Button& RoundButton(Under parent, std::string name, const RectPlacement& placement,
                     std::string_view icon, Hue hue = Hue::Blue);
 
+/// Looks like a round button, but takes no presses.
+Image& RoundBadge(Under parent, std::string name, const RectPlacement& placement,
+                  std::string_view icon, Hue hue, Color color = Colors::White);
+
+/// Looks like a wide button, but takes no presses. Gives its label, which is its child.
+Label& Plaque(Under parent, std::string name, const RectPlacement& placement, std::string_view text,
+              float size, Hue hue);
+
+/// A small flat ground for a number or a few words.
+Image& Plate(Under parent, std::string name, const RectPlacement& placement, Color color);
+
 /// An icon and a number on a dark pill, 80 high. Gives the number's label.
 Label& Counter(Under parent, std::string name, const RectPlacement& placement,
                std::string_view icon);
@@ -59,15 +70,5 @@ std::vector<Ref<SceneObject>> Stars(Under parent, const RectPlacement& placement
 
 /// Slowly turning rays, to put behind a prize.
 Image& Rays(Under parent, const RectPlacement& placement, Color color = Palette::Gold);
-
-/// Darkens the screen and keeps presses from what lies behind.
-Image& Veil(Under parent);
-
-/// A veil, and on it a centred panel named "Window" under a titled ribbon. Gives the panel.
-Image& Dialog(Under parent, Vec2 size, std::string_view title,
-              std::string_view ribbon = "kit/ribbon_blue");
-
-/// The red cross on a dialog's corner, named "Close".
-Button& CloseButton(Under window);
 
 }  // namespace Kit

@@ -34,8 +34,8 @@ Animator& Animate(SceneObject& object, std::vector<AnimationGraph::State> states
 
 Animator& AddPageTransitions(SceneObject& page) {
     if (!page.Find<WidgetGroup>()) page.Add<WidgetGroup>();
-    return Animate(page, {{.clip = {std::string(showClip), 0.28f, false, PoseShow}},
-                          {.clip = {std::string(hideClip), 0.16f, false, PoseHide}}});
+    return Animate(page, {{.clip = {std::string(ShowClip), 0.28f, false, PoseShow}},
+                          {.clip = {std::string(HideClip), 0.16f, false, PoseHide}}});
 }
 
 void Spin(SceneObject& object, float seconds) {

@@ -9,8 +9,8 @@
 /// battle.
 namespace Kit {
 
-inline constexpr std::string_view showClip = "show";
-inline constexpr std::string_view hideClip = "hide";
+inline constexpr std::string_view ShowClip = "show";
+inline constexpr std::string_view HideClip = "hide";
 
 /// Gives a page its show and hide clips: the page fades, and its child "Window", if any, pops.
 Animator& AddPageTransitions(SceneObject& page);

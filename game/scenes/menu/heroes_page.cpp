@@ -5,21 +5,23 @@
 #include "engine/base/text.h"
 #include "engine/render/picture.h"
 #include "game/data/game_data.h"
-#include "game/scenes/kit/celebration.h"
+#include "game/scenes/kit/dialogs.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/menu/menu_widgets.h"
 #include "game/screens/heroes/hero_brief_info_car.h"
 #include "game/screens/heroes/hero_detail_infor_panel.h"
 #include "game/screens/heroes/hero_page.h"
+#include "game/screens/units/upgrade_page.h"
 
 namespace {
 
-constexpr std::array roster{UnitID::HERO_1, UnitID::HERO_2, UnitID::HERO_3};
-constexpr Vec2 cardSize{980, 410};
+constexpr std::array Roster{UnitID::HERO_1, UnitID::HERO_2, UnitID::HERO_3};
+constexpr Vec2 CardSize{980, 410};
 
 /// The lock and the chosen hero's mark take turns on a card's corner.
-const RectPlacement cornerPlace = Place::At(Anchor::TopRight, {-96, -92}, Vec2(116));
+const RectPlacement CornerPlace = Place::At(Anchor::TopRight, {-96, -92}, Vec2(116));
 
 std::string LockHint(UnitID hero) {
     const int stage = GameData::Current().hardData.GetUnlockState(hero);
@@ -28,8 +30,8 @@ std::string LockHint(UnitID hero) {
 
 /// The cards keep together round the middle, and draw only a little apart on a tall screen.
 RectPlacement RowPlace(int row) {
-    const float above = (roster.size() - 1) / 2.0f - static_cast<float>(row);
-    return Place::At({0.5f, 0.5f + 0.14f * above}, {0, 255 * above}, cardSize);
+    const float above = (Roster.size() - 1) / 2.0f - static_cast<float>(row);
+    return Place::At({0.5f, 0.5f + 0.14f * above}, {0, 255 * above}, CardSize);
 }
 
 HeroBriefInfoCar& AddHeroCard(Under parent, UnitID hero, const RectPlacement& placement) {
@@ -54,18 +56,16 @@ HeroBriefInfoCar& AddHeroCard(Under parent, UnitID hero, const RectPlacement& pl
     Kit::Caption(hint, "Caption", Place::Fill(16), LockHint(hero), 48, Palette::Muted);
     card.lockHintGO = hint.Object();
 
-    Image& summon = Kit::Decor(button, "Summon", overBar, "kit/button_gold");
-    Kit::Caption(summon, "Caption", Place::Fill({30, 8, 30, 20}), "READY TO SUMMON", 46);
-    Kit::Pulse(summon.Object(), 0.03f);
-    card.summonGO = summon.Object();
-
-    card.lockGO = AddIcon(button, "Lock", cornerPlace, "icons/lock").Object();
+    card.summonGO = Kit::Plaque(button, "Summon", overBar, "READY TO SUMMON", 46, Kit::Hue::Gold)
+                        .Object()
+                        .Parent();
+    Kit::Pulse(*card.summonGO, 0.03f);
+    card.lockGO = AddIcon(button, "Lock", CornerPlace, "icons/lock").Object();
     return card;
 }
 
 Rectangle& AddChosenMark(Under parent) {
-    Image& mark = Kit::Decor(parent, "Chosen", cornerPlace, "kit/button_round_green");
-    AddIcon(mark, "Icon", Place::Between({0.19f, 0.22f}, {0.81f, 0.84f}), "icons/check");
+    Image& mark = Kit::RoundBadge(parent, "Chosen", CornerPlace, "icons/check", Kit::Hue::Green);
     Kit::Caption(mark, "Caption", Place::At(Anchor::Bottom, {0, -14}, {150, 40}), "EQUIPPED", 28);
     mark.Object().SetActive(false);
     return mark.Rect();
@@ -79,11 +79,11 @@ void AddStats(Under window, HeroDetailInforPanel& panel) {
         stat.Set(Picture::Load(icon), title, {});
         return stat.value;
     };
-    panel.healthTxt = add("icons/heart", "Health");
-    panel.damageTxt = add("icons/damage", "Damage");
-    panel.attackTxt = add("icons/attack_speed", "Atk Speed");
-    panel.rangeTxt = add("icons/range", "Atk Range");
-    panel.moveSpeedTxt = add("icons/speed", "Move Speed");
+    panel.healthTxt = add("icons/heart", UpgradePage::HEALTH);
+    panel.damageTxt = add("icons/damage", UpgradePage::DAMAGE);
+    panel.attackTxt = add("icons/attack_speed", UpgradePage::ATTACK_SPEED);
+    panel.rangeTxt = add("icons/range", UpgradePage::ATTACK_RANGE);
+    panel.moveSpeedTxt = add("icons/speed", UpgradePage::MOVE_SPEED);
 }
 
 void AddSkill(Under window, HeroDetailInforPanel& panel) {
@@ -119,8 +119,8 @@ HeroDetailInforPanel& AddDetails(Under parent) {
     Kit::AddPageTransitions(root);
     auto& panel = root.Add<HeroDetailInforPanel>();
 
-    Image& window = Kit::Dialog(root, {1016, 1560}, {}, "kit/ribbon_gold");
-    panel.heroNameTxt = window.Object().FindBelow<Label>(Search::Everything);
+    const auto [window, title] = Kit::Dialog(root, {1016, 1560}, {}, "kit/ribbon_gold");
+    panel.heroNameTxt = title;
     Kit::Rays(window, Place::At(Anchor::Top, {0, -480}, Vec2(900)), Palette::Player);
     const Preview preview =
         AddPreview(window, Place::At(Anchor::Top, {0, -455}, Vec2(780)), 2, Plinth::Pedestal);
@@ -138,11 +138,7 @@ HeroDetailInforPanel& AddDetails(Under parent) {
     AddStats(window, panel);
     AddSkill(window, panel);
     AddActions(window, panel);
-    Button& close = Kit::CloseButton(window);
-    close.Object().SetName("HeroClose");
-    close.Rect().SetAnchoredPosition({-48, -30});
-    Kit::BindSound(close.clicked, "page_close");
-    close.clicked.Bind(panel, &HeroDetailInforPanel::Hide);
+    Kit::CloseButton(window, "HeroClose").clicked.Bind(panel, &HeroDetailInforPanel::Hide);
     return panel;
 }
 
@@ -153,7 +149,7 @@ HeroPage& BuildHeroesPage(SceneObject& root, Under dialogs) {
     Kit::Ribbon(root, Place::At({0.5f, 0.76f}, {0, 262}, {680, 170}), "kit/ribbon_gold", "HEROES");
 
     Rectangle& list = AddRectangle(root, "Roster", Place::Fill({0, 200, 0, 50}));
-    for (int row = 0; const UnitID hero : roster) {
+    for (int row = 0; const UnitID hero : Roster) {
         page.heroCardList.emplace_back(AddHeroCard(list, hero, RowPlace(row++)));
     }
     page.heroSelectMarkRTF = AddChosenMark(list);

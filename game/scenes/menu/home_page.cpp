@@ -3,9 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
+#include "game/scenes/menu/menu_bars.h"
 #include "game/scenes/menu/menu_widgets.h"
 #include "game/screens/home/home_page.h"
 #include "game/screens/ui_manager.h"
@@ -13,8 +14,8 @@
 namespace {
 
 /// The middle of the painted dais, from the middle of the screen.
-constexpr Vec2 dais{0, -330};
-constexpr float championSize = 900;
+constexpr Vec2 Dais{0, -330};
+constexpr float ChampionSize = 900;
 
 Button& AddCornerButton(Under parent, std::string name, Vec2 corner, Vec2 offset,
                         std::string_view icon, std::string_view caption, Kit::Hue hue) {
@@ -26,20 +27,20 @@ Button& AddCornerButton(Under parent, std::string name, Vec2 corner, Vec2 offset
 }
 
 ModelStand& AddChampion(Under parent) {
-    Kit::Decor(parent, "Shadow", Place::Centred({330, 100}, dais), "world/blob_shadow",
+    Kit::Decor(parent, "Shadow", Place::Centred({330, 100}, Dais), "world/blob_shadow",
                Colors::White.WithAlpha(0.5f));
-    const Vec2 middle = dais + Vec2(0, championSize * (0.5f - previewFloor));
-    return AddPreview(parent, Place::Centred(Vec2(championSize), middle), 0, Plinth::None).stand;
+    const Vec2 middle = Dais + Vec2(0, ChampionSize * (0.5f - PreviewFloor));
+    return AddPreview(parent, Place::Centred(Vec2(ChampionSize), middle), 0, Plinth::None).stand;
 }
 
 }  // namespace
 
-HomePage& BuildHomePage(SceneObject& root, float topBarHeight) {
+HomePage& BuildHomePage(SceneObject& root) {
     auto& page = root.Add<HomePage>();
     Kit::Backdrop(root, "backdrops/home");
     page.championStand = AddChampion(root);
 
-    const float cornerY = -topBarHeight - 100;
+    const float cornerY = -TopBarHeight - 100;
     AddIcon(root, "Logo", Place::At(Anchor::Top, {0, cornerY - 40}, {560, 257}), "brand/logo");
     page.m_ButtonDailyLogin = AddCornerButton(root, "OpenGift", Anchor::TopLeft, {108, cornerY},
                                               "icons/gift", "Gift", Kit::Hue::Green);

@@ -6,4 +6,4 @@ class HomePage;
 
 /// Fills a page of the menu with the home screen. It is laid out on the whole screen, like its
 /// painting, and keeps its buttons clear of the top bar.
-HomePage& BuildHomePage(SceneObject& root, float topBarHeight);
+HomePage& BuildHomePage(SceneObject& root);

@@ -6,11 +6,11 @@
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/render/picture.h"
-#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
-#include "game/screens/game_ui.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/screens/home/pagination_toggle.h"
-#include "game/screens/resource_ui.h"
+#include "game/screens/menu/game_ui.h"
+#include "game/screens/menu/resource_ui.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ struct TabLook {
 };
 
 /// By `MenuTab`.
-constexpr std::array<TabLook, 4> tabLooks{{{"Shop", "icons/shop"},
+constexpr std::array<TabLook, 4> TabLooks{{{"Shop", "icons/shop"},
                                            {"Units", "icons/units"},
                                            {"Home", "icons/home"},
                                            {"Heroes", "icons/heroes"}}};
-constexpr Vec2 tabSize{262, 166};
+constexpr Vec2 TabSize{262, 166};
 
 /// A tab that clicks under a finger, but not when a swipe turns it on.
 class MenuTabToggle : public Toggle {
 public:
     void OnClick(const PointerEvent& event) override {
-        if (!IsOn()) Kit::PlaySound("button", 3);
+        if (!IsOn()) Kit::PlayClick();
         Toggle::OnClick(event);
     }
 };
@@ -45,21 +45,20 @@ Label& AddPurse(Under bar, const std::string& currency, float x, GameUI& pager,
     Label& amount = Kit::Counter(button, currency, Place::Centred({380, 80}, {0, 2}),
                                  "icons/" + ToLower(currency));
     amount.Rect().SetPlacement(Place::Fill({76, 4, 70, 4}));
-    Image& plus =
-        Kit::Decor(button, "Plus", Place::Centred(Vec2(84), {164, 2}), "kit/button_round_green");
-    AddIcon(plus, "Icon", Place::Between({0.22f, 0.25f}, {0.78f, 0.81f}), "icons/plus");
+    Kit::RoundBadge(button, "Plus", Place::Centred(Vec2(84), {164, 2}), "icons/plus",
+                    Kit::Hue::Green);
     return amount;
 }
 
 float TabX(int index) {
-    return (static_cast<float>(index) - (tabLooks.size() - 1) / 2.0f) * tabSize.x;
+    return (static_cast<float>(index) - (TabLooks.size() - 1) / 2.0f) * TabSize.x;
 }
 
 PaginationToggle& AddTab(Under bar, int index, ToggleGroup& group) {
-    const auto [name, icon] = At(tabLooks, index);
+    const auto [name, icon] = At(TabLooks, index);
     auto& toggle = AddControl<MenuTabToggle>(
         bar, "Tab" + std::string(name),
-        Place::At(Anchor::Bottom, {TabX(index), tabSize.y / 2}, tabSize), "kit/tab_off");
+        Place::At(Anchor::Bottom, {TabX(index), TabSize.y / 2}, TabSize), "kit/tab_off");
     toggle.SetGroup(&group);
     toggle.pressedScale = 1;
     toggle.selectedPicture = Picture::Load("kit/tab_on");
@@ -86,14 +85,14 @@ void AddTopBar(Under parent, GameUI& pager) {
 }
 
 void AddTabBar(Under parent, GameUI& pager) {
-    Image& bar = AddImage(parent, "TabBar", Place::BottomBand(tabBarHeight + 14), "kit/tray");
+    Image& bar = AddImage(parent, "TabBar", Place::BottomBand(TabBarHeight + 14), "kit/tray");
     auto& group = bar.Object().Add<ToggleGroup>();
     const RectPlacement underStart =
         Place::At(Anchor::Bottom, {TabX(pager.startPage), 10}, {150, 14});
     Image& indicator = Kit::Decor(bar, "Indicator", underStart, "kit/rounded", Palette::Gold);
     indicator.borderScale = 0.2f;
 
-    for (int index = 0; index < std::ssize(tabLooks); ++index) {
+    for (int index = 0; index < std::ssize(TabLooks); ++index) {
         PaginationToggle& tab = AddTab(bar, index, group);
         tab.indicatorTF = indicator.Object();
         pager.AddTab(*tab.triggerToggle);

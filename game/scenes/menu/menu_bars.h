@@ -8,8 +8,8 @@ class GameUI;
 enum class MenuTab { Shop, Units, Home, Heroes };
 
 // What the bars cover of the screen's height.
-inline constexpr float topBarHeight = 140;
-inline constexpr float tabBarHeight = 190;
+inline constexpr float TopBarHeight = 140;
+inline constexpr float TabBarHeight = 190;
 
 /// The player's gold and gems, each a way into the shop.
 void AddTopBar(Under parent, GameUI& pager);

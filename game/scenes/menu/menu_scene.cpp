@@ -10,9 +10,9 @@
 #include "game/scenes/menu/units_page.h"
 #include "game/scenes/pages/page_templates.h"
 #include "game/scenes/shop/shop_page.h"
-#include "game/screens/game_ui.h"
 #include "game/screens/heroes/hero_page.h"
 #include "game/screens/home/home_page.h"
+#include "game/screens/menu/game_ui.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ SceneObject& AddSheet(const GameUI& pager, const std::string& name) {
 SceneObject& AddPatternedPage(const GameUI& pager, const std::string& name) {
     SceneObject& sheet = AddSheet(pager, name + "Sheet");
     Kit::Backdrop(sheet, "backdrops/pattern");
-    return AddRectangle(sheet, name, Place::Fill({0, topBarHeight, 0, tabBarHeight})).Object();
+    return AddRectangle(sheet, name, Place::Fill({0, TopBarHeight, 0, TabBarHeight})).Object();
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void BuildMenuScene() {
     // In the order of MenuTab.
     BuildShopPage(AddPatternedPage(pager, "Shop"));
     BuildUnitsPage(AddPatternedPage(pager, "Units"));
-    HomePage& home = BuildHomePage(AddSheet(pager, "Home"), topBarHeight);
+    HomePage& home = BuildHomePage(AddSheet(pager, "Home"));
     HeroPage& heroes = BuildHeroesPage(AddPatternedPage(pager, "Heroes"), canvas);
     heroes.HeroChosenEvent.Bind(home, &HomePage::ShowChampion);
 

@@ -12,31 +12,32 @@
 #include "game/data/game_data.h"
 #include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 
 namespace {
 
-constexpr int previewPixels = 900;
+constexpr int PreviewPixels = 900;
 
 /// The world units that a preview shows from bottom to top.
-constexpr float previewSpan = 11.6f;
-constexpr float cameraDistance = 30;
-constexpr float cameraPitch = 12;
+constexpr float PreviewSpan = 11.6f;
+constexpr float CameraDistance = 30;
+constexpr float CameraPitch = 12;
 
 /// Far enough apart that no camera sees another's model.
-constexpr float studioSpacing = 200;
+constexpr float StudioSpacing = 200;
 
 void AddStudioCamera(SceneObject& studio, std::shared_ptr<Picture> target) {
     SceneObject& object = studio.AddChild("Camera");
-    const Quat rotation = FromEuler({cameraPitch, 180, 0});
-    const Vec3 lookedAt{0, previewSpan * (0.5f - previewFloor), 0};
+    const Quat rotation = FromEuler({CameraPitch, 180, 0});
+    const Vec3 lookedAt{0, PreviewSpan * (0.5f - PreviewFloor), 0};
     object.SetLocalRotation(rotation);
-    object.SetLocalPosition(lookedAt - rotation * Axis::Forward * cameraDistance);
+    object.SetLocalPosition(lookedAt - rotation * Axis::Forward * CameraDistance);
 
     auto& camera = object.Add<Camera>();
-    camera.fieldOfView = glm::degrees(2 * std::atan(previewSpan / 2 / cameraDistance));
-    camera.nearDistance = cameraDistance / 2;
-    camera.farDistance = cameraDistance * 2;
+    camera.fieldOfView = glm::degrees(2 * std::atan(PreviewSpan / 2 / CameraDistance));
+    camera.nearDistance = CameraDistance / 2;
+    camera.farDistance = CameraDistance * 2;
     camera.target = std::move(target);
 }
 
@@ -94,10 +95,10 @@ void MakeStatGrid(SceneObject& object) {
 
 Preview AddPreview(Under parent, const RectPlacement& placement, int studio, Plinth plinth) {
     Image& picture = AddIcon(parent, "Preview", placement, {});
-    picture.picture = Picture::CreateTarget(previewPixels, previewPixels);
+    picture.picture = Picture::CreateTarget(PreviewPixels, PreviewPixels);
 
     SceneObject& room = SceneObject::Create("PreviewStudio");
-    room.SetPosition({studioSpacing * static_cast<float>(studio), 0, 0});
+    room.SetPosition({StudioSpacing * static_cast<float>(studio), 0, 0});
     AddStudioCamera(room, picture.picture);
 
     SceneObject& turntable = room.AddChild("Turntable");

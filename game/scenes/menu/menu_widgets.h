@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/build.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/units/item_soldier_detail.h"
 #include "game/screens/units/progress_bars.h"
 
@@ -22,13 +22,13 @@ ItemSoldierDetail& MakeStat(SceneObject& object);
 void MakeStatGrid(SceneObject& object);
 
 /// A live picture of a unit, and the stand to put its model on. The model's feet are at
-/// `previewFloor` of the picture's height.
+/// `PreviewFloor` of the picture's height.
 struct Preview {
     Image& picture;
     ModelStand& stand;
 };
 
-inline constexpr float previewFloor = 0.17f;
+inline constexpr float PreviewFloor = 0.17f;
 
 enum class Plinth { None, Pedestal };
 

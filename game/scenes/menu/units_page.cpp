@@ -12,33 +12,32 @@
 namespace {
 
 // From the bottom: two rows of cards, the panel, and the showcase in all the room that is left.
-constexpr float columnWidth = 1060;
-constexpr Vec2 cardSize{198, 268};
-constexpr float cardGap = 12;
-constexpr float cardsHeight = 2 * (cardSize.y + cardGap) + 26;
-constexpr float panelHeight = 470;
-constexpr Vec2 buttonSize{448, 150};
+constexpr float ColumnWidth = 1060;
+constexpr Vec2 CardSize{198, 268};
+constexpr float CardGap = 12;
+constexpr float CardsHeight = 2 * (CardSize.y + CardGap) + 26;
+constexpr float PanelHeight = 470;
+constexpr Vec2 ButtonSize{448, 150};
 
 /// The miner leads the melee row; the archers are centred below.
 Vec2 CardPosition(UnitID unit) {
     const bool archer = unit >= UnitID::ARCHER_1;
     const float column = archer ? static_cast<float>(UnitIndex(unit)) - 6.5f
                                 : static_cast<float>(UnitIndex(unit)) - 2;
-    return Vec2(column, archer ? 0.5f : 1.5f) * (cardSize + cardGap) + Vec2(0, 24);
+    return Vec2(column, archer ? 0.5f : 1.5f) * (CardSize + CardGap) + Vec2(0, 24);
 }
 
 HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
     Button& button =
         Kit::PlainButton(parent, "Card_" + NameOf(unit),
-                         Place::At(Anchor::Bottom, CardPosition(unit), cardSize), "kit/card");
+                         Place::At(Anchor::Bottom, CardPosition(unit), CardSize), "kit/card");
     auto& card = button.Object().Add<HeroCardUI>();
     button.clicked.Bind(card, &HeroCardUI::OnClick);
     card.id = unit;
     card.avatarImg = AddIcon(button, "Avatar", Place::At(Anchor::Top, {0, -84}, Vec2(148)), {});
 
-    Image& foot = Kit::Decor(button, "Foot", Place::BottomBand(116, 14, 10), "kit/rounded",
-                             Palette::Night.WithAlpha(0.92f));
-    foot.borderScale = 0.6f;
+    Image& foot =
+        Kit::Plate(button, "Foot", Place::BottomBand(116, 14, 10), Palette::Night.WithAlpha(0.92f));
     card.evolveProgressBar =
         AddStarBar(foot, Place::At(Anchor::Top, {0, -18}, {150, 30}), UpgradePage::MAX_EVOLVE);
     card.levelTxt = Kit::Caption(foot, "Level", Place::TopBand(36, 33, 6), {}, 30);
@@ -61,7 +60,7 @@ HeroCardUI& AddUnitCard(Under parent, UnitID unit) {
 
 void AddLevelUpButton(Under window, HeroLvUpPanel& panel) {
     Button& button = Kit::PlainButton(
-        window, "LevelUp", Place::At(Anchor::Bottom, {-232, 118}, buttonSize), "kit/button_green");
+        window, "LevelUp", Place::At(Anchor::Bottom, {-232, 118}, ButtonSize), "kit/button_green");
     button.clicked.Bind(panel, &HeroLvUpPanel::OnUpgradeButton);
     panel.buttonImage = button.Object().Get<Image>();
     panel.buttonSprites = {Picture::Load("kit/button_green"), Picture::Load("kit/button_grey")};
@@ -71,14 +70,13 @@ void AddLevelUpButton(Under window, HeroLvUpPanel& panel) {
     panel.priceTxt = Kit::Caption(button, "Price", Place::Centred({200, 66}, {68, -16}), {}, 52,
                                   Colors::White, TextAlign::Left);
 
-    Image& cap = Kit::Decor(button, "Max", Place::Fill(), "kit/button_grey");
-    Kit::Caption(cap, "Caption", Place::Fill({30, 10, 30, 22}), "MAX", 60);
-    panel.maxLevelGO = cap.Object();
+    panel.maxLevelGO =
+        Kit::Plaque(button, "Max", Place::Fill(), "MAX", 60, Kit::Hue::Grey).Object().Parent();
 }
 
 void AddEvolveButton(Under window, HeroLvUpPanel& panel) {
     Button& button = Kit::PlainButton(
-        window, "Evolve", Place::At(Anchor::Bottom, {232, 118}, buttonSize), "kit/button_blue");
+        window, "Evolve", Place::At(Anchor::Bottom, {232, 118}, ButtonSize), "kit/button_blue");
     button.clicked.Bind(panel, &HeroLvUpPanel::OnEvolveButton);
     panel.evolveImage = button.Object().Get<Image>();
     panel.evolveSprites = {Picture::Load("kit/button_blue"), Picture::Load("kit/button_grey")};
@@ -105,7 +103,7 @@ void AddEvolveButton(Under window, HeroLvUpPanel& panel) {
 
 Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
     Rectangle& showcase =
-        AddRectangle(column, "Showcase", Place::Fill({0, 0, 0, cardsHeight + panelHeight - 30}));
+        AddRectangle(column, "Showcase", Place::Fill({0, 0, 0, CardsHeight + PanelHeight - 30}));
     Kit::Rays(showcase, Place::Centred(Vec2(1000)), Palette::Player);
     const Preview preview =
         AddPreview(showcase, Place::Fill({0, -30, 0, -24}), 1, Plinth::Pedestal);
@@ -126,7 +124,7 @@ Preview AddShowcase(Under column, HeroLvUpPanel& panel) {
 
 void AddPanel(Under column, HeroLvUpPanel& panel) {
     Image& window =
-        Kit::Decor(column, "Panel", Place::BottomBand(panelHeight, cardsHeight, 10), "kit/panel");
+        Kit::Decor(column, "Panel", Place::BottomBand(PanelHeight, CardsHeight, 10), "kit/panel");
     SceneObject& grid = AddRectangle(window, "Stats", Place::TopBand(216, 48, 50)).Object();
     MakeStatGrid(grid);
     panel.gridTransform = grid;
@@ -149,7 +147,7 @@ void BuildUnitsPage(SceneObject& root) {
 
     Rectangle& column = AddRectangle(
         root, "Column",
-        Place::Between(Anchor::Bottom, Anchor::Top, {-columnWidth / 2, 0, -columnWidth / 2, 0}));
+        Place::Between(Anchor::Bottom, Anchor::Top, {-ColumnWidth / 2, 0, -ColumnWidth / 2, 0}));
     auto& panel = column.Object().Add<HeroLvUpPanel>();
     panel.upgradePage = page;
     page.heroLvUpPanel = panel;

@@ -11,6 +11,7 @@
 #include "game/scenes/overlay/hero_panel.h"
 #include "game/scenes/overlay/house_panel.h"
 #include "game/scenes/overlay/panel_pieces.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/overlay/attack_defend_state.h"
 #include "game/screens/overlay/hero_monitor_panel.h"
 #include "game/screens/overlay/infor_hero_ui.h"
@@ -20,8 +21,11 @@
 namespace {
 
 void AddStanceCountdown(Under parent, const RectPlacement& placement, Button& stance) {
-    Image& cover = AddImage(parent, "StanceCountdown", placement, {}, Colors::Clear);
+    Button& cover = AddButton(parent, "StanceCountdown", placement, {}, Colors::Clear);
+    cover.pressedScale = 1;
+    cover.clicked.Bind([button = Ref(stance)] { Flourish::Refuse(button->Object()); });
     auto& countdown = cover.Object().Add<AttackDefendState>();
+    countdown.cover = cover.face;
     countdown.bar = cover.Object().Add<ProcessBarUI>();
     countdown.bar->fill = Panel::Shutter(cover, Place::Fill({4, 4, 4, 10}));
 
@@ -32,11 +36,11 @@ void AddStanceCountdown(Under parent, const RectPlacement& placement, Button& st
 }
 
 void AddStance(Under tray, TeamController& team) {
-    const auto place = Place::At(Anchor::Bottom, {404, Panel::rowY}, {212, Panel::cardSize.y});
+    const auto place = Place::At(Anchor::Bottom, {404, Panel::RowY}, {212, Panel::CardSize.y});
     team.attack_defence = {Picture::Load("icons/defence"), Picture::Load("icons/attack")};
     team.attack_defenceBG = {Picture::Load("kit/button_blue"), Picture::Load("kit/button_red")};
 
-    Kit::Caption(tray, "StanceTitle", Place::At(Anchor::Bottom, {404, Panel::titleY}, {212, 56}),
+    Kit::Caption(tray, "StanceTitle", Place::At(Anchor::Bottom, {404, Panel::TitleY}, {212, 56}),
                  "ORDERS", 36, Palette::Muted);
     Button& stance = AddButton(tray, "Stance", place, "kit/button_blue");
     team.m_AttackDefenceBG = stance.Object().Get<Image>();
@@ -63,7 +67,7 @@ void AddSelectionHint(Under tray, SelectableSwitcher& switcher) {
 }  // namespace
 
 InforUIManager& AddCommandTray(Under overlay, GameManager& manager, SelectableSwitcher& switcher) {
-    Image& tray = AddImage(overlay, "Tray", Place::BottomBand(trayHeight), "kit/tray");
+    Image& tray = AddImage(overlay, "Tray", Place::BottomBand(TrayHeight), "kit/tray");
     tray.Object().Add<HeroMonitorPanel>().selectableSwitcher = switcher;
     auto& panels = tray.Object().Add<InforUIManager>();
     panels.selectableSwitcher = switcher;

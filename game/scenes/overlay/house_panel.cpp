@@ -30,9 +30,7 @@ Button& AddCancelMark(Under card, std::string name) {
 }
 
 Label& AddPrice(Under parent, const RectPlacement& placement) {
-    Image& plate =
-        Kit::Decor(parent, "Price", placement, "kit/rounded", Palette::Ink.WithAlpha(0.75f));
-    plate.borderScale = 0.7f;
+    Image& plate = Kit::Plate(parent, "Price", placement, Palette::Ink.WithAlpha(0.75f));
     AddIcon(plate, "Coin", Place::At(Anchor::Left, {30, 0}, Vec2(52)), "icons/gold");
     return Kit::Caption(plate, "Amount", Place::Fill({56, 0, 8, 0}), "0", 44, Palette::Gold);
 }

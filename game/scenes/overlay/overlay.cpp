@@ -7,13 +7,13 @@
 
 #include "engine/base/text.h"
 #include "engine/ui/widget_group.h"
-#include "framework/ui/audio/audio_manager.h"
 #include "game/battle/battle_timer_ui.h"
 #include "game/battle/field/camera_rotation.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wallets.h"
 #include "game/data/game_data.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/overlay/command_tray.h"
 #include "game/scenes/overlay/status_bar.h"
@@ -35,7 +35,7 @@ void PoseBegin(SceneObject& overlay, float progress) {
 void PoseEnd(SceneObject& overlay, float progress) {
     overlay.Get<WidgetGroup>().takesPresses = false;
     overlay.FindChild("FieldControls")->Get<WidgetGroup>().alpha = 1 - progress;
-    const float drop = Eased(Ease::QuadIn, progress) * trayHeight * 1.3f;
+    const float drop = Eased(Ease::QuadIn, progress) * TrayHeight * 1.3f;
     Rectangle::Of(*overlay.FindChild("Tray")).SetAnchoredPosition({0, -drop});
 }
 
@@ -66,10 +66,10 @@ void AddWarnings(Under field, InGameUI& ui) {
     ui.fromHintColor = Colors::White;
     ui.toHintColor = Palette::Ember;
     ui.hintText = AddWarning(field, "GoldHint",
-                             Place::Against(Anchor::Bottom, {0, trayHeight + 20}, {540, 84}),
+                             Place::Against(Anchor::Bottom, {0, TrayHeight + 20}, {540, 84}),
                              "Not enough gold!", 52);
     ui.rushStateText = AddWarning(
-        field, "RushWarning", Place::Against(Anchor::Top, {0, -statusBarHeight - 14}, {620, 150}),
+        field, "RushWarning", Place::Against(Anchor::Top, {0, -StatusBarHeight - 14}, {620, 150}),
         "RUSH TIME!\n<size=55%>Houses work twice as fast</size>", 72);
     Kit::Caption(field, "BattleCry", Place::Centred({900, 240}, {0, 120}), "FIGHT!", 190,
                  Palette::Gold)
@@ -79,7 +79,7 @@ void AddWarnings(Under field, InGameUI& ui) {
     UserResourceManager& wallet = *UserResourceManager::Instance();
     wallet.GoldNotice.Bind(ui, &InGameUI::OnGoldNotice);
     for (Event<>* refusal : {&wallet.GoldNotice, &wallet.PopulationNotice, &wallet.MinerNotice}) {
-        refusal->Bind([] { Utilities::Components::AudioManager::TryPlaySFX("denied", 1); });
+        Kit::BindSound(*refusal, "denied", 1);
     }
 }
 

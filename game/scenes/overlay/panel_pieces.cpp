@@ -8,24 +8,24 @@
 namespace Panel {
 namespace {
 
-constexpr float cardGap = 12;
-constexpr float width = 4 * cardSize.x + 3 * cardGap;
+constexpr float CardGap = 12;
+constexpr float Width = 4 * CardSize.x + 3 * CardGap;
 
 RectPlacement InHeading(float left, Vec2 size, float lift = 0) {
-    return Place::At(Anchor::BottomLeft, {left + size.x / 2, titleY + lift}, size);
+    return Place::At(Anchor::BottomLeft, {left + size.x / 2, TitleY + lift}, size);
 }
 
 }  // namespace
 
 Rectangle& Root(Under tray, std::string name) {
     return AddRectangle(tray, std::move(name),
-                        Place::Against(Anchor::Bottom, {-118, 0}, {width, trayHeight}));
+                        Place::Against(Anchor::Bottom, {-118, 0}, {Width, TrayHeight}));
 }
 
 RectPlacement Cards(int first, int count) {
-    const float pitch = cardSize.x + cardGap;
-    const Vec2 size{pitch * static_cast<float>(count) - cardGap, cardSize.y};
-    return Place::At(Anchor::BottomLeft, {pitch * static_cast<float>(first) + size.x / 2, rowY},
+    const float pitch = CardSize.x + CardGap;
+    const Vec2 size{pitch * static_cast<float>(count) - CardGap, CardSize.y};
+    return Place::At(Anchor::BottomLeft, {pitch * static_cast<float>(first) + size.x / 2, RowY},
                      size);
 }
 

@@ -7,11 +7,11 @@
 /// What the tray's panels have in common: a heading, and under it a row four cards wide.
 namespace Panel {
 
-inline constexpr Vec2 cardSize{186, 250};
+inline constexpr Vec2 CardSize{186, 250};
 
 /// The middles of the heading and of the row, from the bottom of the screen.
-inline constexpr float titleY = 332;
-inline constexpr float rowY = 147;
+inline constexpr float TitleY = 332;
+inline constexpr float RowY = 147;
 
 /// The part of the tray to the left of the stance button.
 Rectangle& Root(Under tray, std::string name);

@@ -8,11 +8,12 @@
 #include "engine/motion/animator.h"
 #include "game/battle/battle_timer_ui.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/screens/overlay/in_game_ui.h"
 
 namespace {
 
-constexpr Color computerPlate = Color::Rgb(0xa8222e);
+constexpr Color ComputerPlate = Color::Rgb(0xa8222e);
 
 /// One resource: the player's amount, and the computer's beneath it.
 struct Column {
@@ -28,9 +29,8 @@ void PoseHighlight(SceneObject& counter, float progress) {
 }
 
 Column AddColumn(Under bar, const std::string& name, float x, std::string_view icon) {
-    Image& plate = Kit::Decor(bar, "Enemy" + name, Place::At(Anchor::Top, {x + 6, -124}, {176, 50}),
-                              "kit/rounded", computerPlate);
-    plate.borderScale = 0.7f;
+    Image& plate = Kit::Plate(bar, "Enemy" + name, Place::At(Anchor::Top, {x + 6, -124}, {176, 50}),
+                              ComputerPlate);
     AddIcon(plate, "Icon", Place::At(Anchor::Left, {30, 0}, Vec2(42)), icon);
     Label& computer = Kit::Caption(plate, "Amount", Place::Fill({54, 2, 12, 2}), "0", 34);
 
@@ -58,7 +58,7 @@ BattleTimerUI& AddClock(Under bar) {
 }  // namespace
 
 void AddStatusBar(Under overlay, InGameUI& ui) {
-    Image& bar = AddImage(overlay, "StatusBar", Place::TopBand(statusBarHeight), "kit/top_bar");
+    Image& bar = AddImage(overlay, "StatusBar", Place::TopBand(StatusBarHeight), "kit/top_bar");
 
     const Column gold = AddColumn(bar, "Gold", -398, "icons/gold");
     ui.godTxt = gold.player;
@@ -76,6 +76,8 @@ void AddStatusBar(Under overlay, InGameUI& ui) {
     ui.minerAnim = miners.highlight;
 
     ui.battleTimer = AddClock(bar);
-    Kit::RoundButton(bar, "Pause", Place::At(Anchor::Top, {458, -82}, Vec2(130)), "icons/pause")
-        .clicked.Bind(ui, &InGameUI::OnPauseButton);
+    Button& pause = Kit::RoundButton(bar, "Pause", Place::At(Anchor::Top, {458, -82}, Vec2(130)),
+                                     "icons/pause");
+    Kit::BindSound(pause.clicked, "page_open");
+    pause.clicked.Bind(ui, &InGameUI::OnPauseButton);
 }

@@ -4,7 +4,7 @@
 
 class InGameUI;
 
-inline constexpr float statusBarHeight = 190;
+inline constexpr float StatusBarHeight = 190;
 
 /// The top of the overlay: the player's counters over the computer's, the clock and the pause
 /// button.

@@ -6,6 +6,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/data/game_data.h"
+#include "game/scenes/kit/dialogs.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/pages/page_templates.h"
 #include "game/screens/overlay/pause_panel.h"
@@ -36,7 +37,7 @@ FeatureItem& AddFeature(Under row, UnitID unit) {
 
 void BuildPausePage(SceneObject& root) {
     auto& page = MakePage<PausePanel>(root);
-    Image& window = Kit::Dialog(root, {780, 860}, "PAUSED");
+    Image& window = Kit::Dialog(root, {780, 860}, "PAUSED").window;
     page.playingLevelTxt =
         Kit::Caption(window, "Level", Place::TopBand(90, 110, 60), "", 64, Palette::Gold);
     AddChoice(window, "Resume", 530, "RESUME", Kit::Hue::Green, "icons/play")
@@ -49,8 +50,8 @@ void BuildPausePage(SceneObject& root) {
 
 void BuildUnlockNoticePage(SceneObject& root) {
     auto& page = MakePage<UnlockFeaturePanel>(root);
-    Image& window = Kit::Dialog(root, {940, 900}, "UNLOCKED!", "kit/ribbon_gold");
-    Kit::Rays(window, Place::Centred(Vec2(620), {0, 10}));
+    Image& window = Kit::Dialog(root, {940, 900}, "UNLOCKED!", "kit/ribbon_gold").window;
+    Kit::Rays(window, Place::Centred(Vec2(620), {0, 10}), Palette::Player);
     page.messageTxt = Kit::Caption(window, "Message", Place::TopBand(90, 110, 60), "", 56);
 
     Rectangle& row = AddRectangle(window, "Features", Place::Centred({820, 330}, {0, 20}));
@@ -61,6 +62,5 @@ void BuildUnlockNoticePage(SceneObject& root) {
         page.features.emplace_back(AddFeature(row, unit));
     }
 
-    Kit::TextButton(window, "Close", Place::At(Anchor::Bottom, {0, 150}, {420, 150}), "OK")
-        .clicked.Bind([] { UIManager::Instance()->ClosePanel(); });
+    BindClosePage(Kit::OkButton(window, "Close"));
 }

@@ -21,7 +21,7 @@ void BuildLoadingPage(SceneObject& root) {
     const auto pose = [](SceneObject& fill, float progress) {
         fill.Get<Image>().SetFill(Eased(Ease::QuadOut, progress));
     };
-    auto& filling = bar.Object().Add<ClipPlayer>(MotionClip{"fill", loadingSeconds, false, pose});
+    auto& filling = bar.Object().Add<ClipPlayer>(MotionClip{"fill", LoadingSeconds, false, pose});
     filling.playsOnEnable = true;
     filling.realTime = true;
 }

@@ -57,13 +57,17 @@ UIManager& AddScreenManager() {
     manager.m_UIPanels = PageTemplates();
     manager.m_UICanvasTemplate = Templates::Once("Canvases/Pages", BuildSpareCanvas);
     manager.m_blockRaycastGO = Templates::Once("Canvases/TouchBlocker", BuildTouchBlocker);
-    manager.leastLoadSeconds = loadingSeconds;
+    manager.leastLoadSeconds = LoadingSeconds;
     return manager;
+}
+
+void BindClosePage(Button& button) {
+    button.clicked.Bind([] { UIManager::Instance()->ClosePanel(); });
 }
 
 void DressPage(Page& page) {
     Rectangle::Of(page.Object()).SetPlacement(Place::Fill());
     Kit::AddPageTransitions(page.Object());
-    page.showAnimationClip = Kit::showClip;
-    page.hideAnimationClip = Kit::hideClip;
+    page.showAnimationClip = Kit::ShowClip;
+    page.hideAnimationClip = Kit::HideClip;
 }

@@ -24,6 +24,9 @@ void AddPageCanvas();
 /// Gives the scene being built the screen manager, with every page.
 UIManager& AddScreenManager();
 
+/// Has a button close the current page.
+void BindClosePage(Button& button);
+
 /// Stretches a page over its canvas and gives it the kit's show and hide clips.
 void DressPage(Page& page);
 

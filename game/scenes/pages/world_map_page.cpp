@@ -10,8 +10,8 @@
 #include "engine/motion/clip_player.h"
 #include "engine/storage/config_file.h"
 #include "game/data/game_constant.h"
-#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/scenes/pages/page_templates.h"
 #include "game/screens/map/land_ui.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr float nodeSize = 170;
+constexpr float NodeSize = 170;
 
 struct MapLayout {
     Vec2 size{0};
@@ -53,7 +53,7 @@ void AddTiles(Under sheet, const std::vector<std::string>& tiles) {
 
 LandUI& AddLand(Under sheet, int level, Vec2 anchor) {
     auto& land = AddControl<LandUI>(sheet, "Level" + ToText(level),
-                                    Place::At(anchor, {0, 0}, Vec2(nodeSize)), "map/node_open");
+                                    Place::At(anchor, {0, 0}, Vec2(NodeSize)), "map/node_open");
     land.greyWhenUnusable = false;
     Kit::AddClickSound(land);
     land.clicked.Bind(land, static_cast<void (LandUI::*)()>(&LandUI::OnClick));
@@ -81,7 +81,7 @@ void PoseBob(SceneObject& pin, float progress) {
 /// A pin that bobs over the level's button, and a ring round the button.
 Rectangle& AddMark(Under sheet) {
     Rectangle& mark = AddRectangle(sheet, "Mark", Place::Centred(Vec2(0)));
-    Image& ring = Kit::Decor(mark, "Ring", Place::Centred(Vec2(nodeSize + 30), {0, -nodeSize / 2}),
+    Image& ring = Kit::Decor(mark, "Ring", Place::Centred(Vec2(NodeSize + 30), {0, -NodeSize / 2}),
                              "world/selection_ring", Palette::Gold);
     Kit::Pulse(ring.Object(), 0.12f);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/clip_mask.h"
 #include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 
 namespace {
 

@@ -119,10 +119,8 @@ void AddVideoOffer(ResultPanel& page, Under window) {
 Button& AddMenuButton(ResultPanel& page, Under window) {
     const RectPlacement place =
         Place::Centred(Vec2(ButtonHeight), {(ButtonHeight - ContentWidth) / 2, ButtonsY});
-    Image& socket = AddIcon(window, "MenuSocket", place, "kit/button_round_grey",
-                            Colors::White.WithAlpha(0.35f));
-    AddIcon(socket, "Icon", Place::Between({0.19f, 0.22f}, {0.81f, 0.84f}), "icons/home",
-            Colors::White.WithAlpha(0.35f));
+    Kit::RoundBadge(window, "MenuSocket", place, "icons/home", Kit::Hue::Grey,
+                    Colors::White.WithAlpha(0.35f));
     Button& menu = Kit::RoundButton(window, page.Object().Name() + "Menu", place, "icons/home");
     Kit::PopIn(menu.Object());
     menu.Object().SetActive(false);

@@ -12,6 +12,7 @@
 #include "game/data/game_data.h"
 #include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/pages/page_templates.h"
 #include "game/screens/shop/chest_panel.h"
 
@@ -28,7 +29,7 @@ struct CardLook {
     std::string_view name;
 };
 
-constexpr std::array cardLooks{CardLook{RewardType::GOLD, "kit/card_gold", "shop/gold_2", "Gold"},
+constexpr std::array CardLooks{CardLook{RewardType::GOLD, "kit/card_gold", "shop/gold_2", "Gold"},
                                CardLook{RewardType::GEM, "kit/card_purple", "shop/gem_2", "Gems"},
                                CardLook{RewardType::SOLDIER_SEGMENT, "kit/card", {}, {}},
                                CardLook{RewardType::HERO_SEGMENT, "kit/card_gold", {}, {}}};
@@ -103,11 +104,11 @@ void BuildChestPage(SceneObject& root) {
     sparks.tints = {Palette::Gold, Colors::White};
     sparks.pieceSize = 90;
     page.rewardLaunched.Bind(sparks, &Burst::Play);
-    for (const CardLook& look : cardLooks) {
+    for (const CardLook& look : CardLooks) {
         page.chestRewardUITemplates.emplace_back(CardTemplate(look));
     }
 
     page.closeButton =
         Kit::TextButton(root, "ChestClose", Place::Centred({480, 150}, {0, -810}), "COLLECT");
-    page.closeButton->clicked.Bind([] { UIManager::Instance()->ClosePanel(); });
+    BindClosePage(*page.closeButton);
 }

@@ -10,6 +10,7 @@
 #include "game/data/game_data.h"
 #include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/kit/sounds.h"
 #include "game/scenes/kit/transitions.h"
 #include "game/screens/shop/chest_item_ui.h"
 #include "game/screens/shop/shop_page.h"
@@ -102,8 +103,8 @@ Item& AddPack(Under list, const RectPlacement& place, const Goods& goods, int in
         AddPicture(card, {294, 252}, 30, fmt::format("shop/{}_{}", goods.picture, index + 1));
     item.rewardTXT = Kit::Caption(card, "Amount", Place::TopBand(70, 24, 24), "", 58);
 
-    Image& tag = Kit::Decor(card, "PriceTag", Place::BottomBand(116, 28, 22), "kit/button_green");
-    item.priceTXT = Kit::Caption(tag, "Price", Place::Fill({20, 8, 20, 20}), "", 52);
+    item.priceTXT =
+        Kit::Plaque(card, "PriceTag", Place::BottomBand(116, 28, 22), "", 52, Kit::Hue::Green);
     card.clicked.Bind(item, &ShopItemUI::OnClick);
     CelebratePurchase(item, icon, "coins");
     return item;
@@ -151,8 +152,6 @@ ChestItemUI& AddChest(Under list, const RectPlacement& place, const ChestData& c
                fmt::format("{} rewards", chest.slotList.size()), 38, Palette::Script);
     AddChestButtons(item);
     CelebratePurchase(item, "effects/glint", "level_up");
-    Kit::BindSound(item.refused, "denied");
-    Kit::BindThump(item.refused, item.priceTXT->Object());
     return item;
 }
 

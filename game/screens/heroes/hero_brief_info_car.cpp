@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/data/hard_data.h"
-#include "game/screens/flourishes.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/units/progress_bars.h"
 
 void HeroBriefInfoCar::SetData(bool isLock, int evolveProgress, int maxEvolveProgress,

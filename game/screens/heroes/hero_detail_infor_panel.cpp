@@ -8,9 +8,9 @@
 #include "game/data/game_data.h"
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/analytics_names.h"
-#include "game/screens/flourishes.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/heroes/hero_page.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/units/progress_bars.h"
 #include "game/screens/units/upgrade_page.h"
 
@@ -24,7 +24,7 @@ struct ButtonLook {
 };
 
 /// By `ButtonState`.
-constexpr std::array<ButtonLook, 4> buttonLooks{
+constexpr std::array<ButtonLook, 4> ButtonLooks{
     {{"SUMMON", 1}, {"UPGRADE", 0}, {"UPGRADE", 2}, {"FULL", 2}}};
 
 ButtonState StateFor(int stars, bool hasCards) {
@@ -85,7 +85,7 @@ void HeroDetailInforPanel::ChangeState(ButtonState state) {
     buttonState = state;
     fullGO->SetActive(state == ButtonState::Full);
     levelProgessBarUI->Object().SetActive(state != ButtonState::Full);
-    const auto [text, sprite] = At(buttonLooks, state);
+    const auto [text, sprite] = At(ButtonLooks, state);
     buttonTxt->SetText(text);
     buttonImage->picture = At(buttonSprites, sprite);
 }

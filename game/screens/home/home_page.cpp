@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "game/data/game_data.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/ui_manager.h"
 
 void HomePage::OnStart() {

@@ -42,5 +42,5 @@ void ScrollingLanguage::YearsScrollDown() { yearsVerticalScroller->ScrollDown();
 
 void ScrollingLanguage::OnFrame() {
     yearsVerticalScroller->Step();
-    dateText->SetText(yearsVerticalScroller->FocusedText());
+    if (dateText) dateText->SetText(yearsVerticalScroller->FocusedText());
 }

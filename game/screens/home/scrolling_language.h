@@ -12,7 +12,7 @@ class Label;
 class SnapScroller;
 }  // namespace engine
 
-/// A picker list for the settings. The only entries that it can make so far are years.
+/// A picker list for the settings. The scene gives it its entries, or it can list the years.
 class ScrollingLanguage : public Component {
 public:
     static constexpr int FirstYear = 1900;
@@ -21,7 +21,7 @@ public:
     Template<SceneObject> yearsButtonTemplate;  ///< With a label in it.
     Ref<SnapScroller> yearsVerticalScroller;
     Ref<InputField> inputFieldYears;
-    Ref<Label> dateText;
+    Ref<Label> dateText;  ///< Optional; repeats the focused entry.
 
     /// Makes an entry for each year up to this one.
     void InitializeYears();

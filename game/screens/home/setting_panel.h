@@ -9,13 +9,13 @@ class Button;
 class ScrollingLanguage;
 class SwitcherUI;
 
-/// The settings. The switches do their own work; the page only logs it.
+/// The settings. The switches do their own work; the page only logs it, and the picker's choice.
 class SettingPanel : public ReusedPage {
 public:
     Ref<Button> m_ButtonClose;
     Ref<SwitcherUI> musicSwitcherUI;
     Ref<SwitcherUI> soundSwitcherUI;
-    Ref<ScrollingLanguage> scrollingLanguageUI;  ///< None while there is only one language.
+    Ref<ScrollingLanguage> scrollingLanguageUI;
 
     void OnShow() override;
 

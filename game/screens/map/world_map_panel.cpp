@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr Vec2 markOffset{0, 85};
+constexpr Vec2 MarkOffset{0, 85};
 
 /// Before this level the map rests at its bottom.
-constexpr int firstScrolledLevel = 4;
+constexpr int FirstScrolledLevel = 4;
 
 /// Reaching this level shows the top of the map, where the last battle waits.
-constexpr int summitLevel = 17;
+constexpr int SummitLevel = 17;
 
 }  // namespace
 
@@ -42,14 +42,14 @@ void WorldMapPanel::LoadPageData() {
 }
 
 float WorldMapPanel::ScrollPositionOf(int level, const LandUI& land) const {
-    if (level < firstScrolledLevel) return 0;
-    if (level == summitLevel) return 1;
+    if (level < FirstScrolledLevel) return 0;
+    if (level == SummitLevel) return 1;
     return land.Object().LocalPosition().y / container->Height();
 }
 
 void WorldMapPanel::MarkPlayingLevel(SceneObject& parent) {
     lastPlayingLevelMarkTF->Object().SetParentKeepingLocal(&parent);
-    lastPlayingLevelMarkTF->SetAnchoredPosition(markOffset);
+    lastPlayingLevelMarkTF->SetAnchoredPosition(MarkOffset);
 }
 
 void WorldMapPanel::FocusTo(float percent) { scrollRect->SetVerticalPosition(percent); }

@@ -1,5 +1,7 @@
 #include "game/screens/overlay/attack_defend_state.h"
 
+#include "engine/scene/clock.h"
+#include "engine/ui/visual.h"
 #include "game/battle/houses/process_bar_ui.h"
 
 void AttackDefendState::OnStart() {
@@ -8,6 +10,11 @@ void AttackDefendState::OnStart() {
     bar->OnCompletedEvent.Add(this, [this] { Object().SetActive(false); });
     bar->SetTotalTime(seconds);
     Object().SetActive(false);
+}
+
+void AttackDefendState::OnFrame() {
+    // A tutorial stops time to ask for the button, and the countdown would never let it through.
+    cover->takesPresses = Clock::Scale() > 0;
 }
 
 void AttackDefendState::OnStartCountdown() {

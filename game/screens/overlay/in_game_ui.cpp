@@ -14,6 +14,7 @@
 #include "game/battle/game_manager.h"
 #include "game/battle/wallets.h"
 #include "game/data/services/ad_mediation_manager.h"
+#include "game/data/services/analytics_names.h"
 #include "game/data/user_data.h"
 #include "game/screens/overlay/infor_hero_ui.h"
 #include "game/screens/overlay/infor_ui_manager.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr float resultDelay = 3;
-constexpr float rushWarningPeriod = 20;
+constexpr float ResultDelay = 3;
+constexpr float RushWarningPeriod = 20;
 
 void ShowCount(Label& label, int total, int limit) {
     std::array<char, 24> text;
@@ -91,7 +92,7 @@ void InGameUI::OnPopulationNotice() { populationAnim->Trigger("highlight"); }
 void InGameUI::OnMinerNotice() { minerAnim->Trigger("highlight"); }
 
 void InGameUI::OnRushTime() {
-    CallEvery(0, rushWarningPeriod, [this] { Flash(*rushStateText, rushTween, 5); });
+    CallEvery(0, RushWarningPeriod, [this] { Flash(*rushStateText, rushTween, 5); });
 }
 
 void InGameUI::Flash(Label& text, Tween& flash, int times) {
@@ -128,16 +129,19 @@ void InGameUI::OnSpawnHeroButton() {
     ads.ReceiveRewardVideoEvent.RemoveAll();
     ads.ReceiveRewardVideoEvent.Add(this, [] { GameManager::Instance()->SpawnPlayerHero(); });
     respawnHeroBtnGO->SetActive(false);
-    ads.ShowVideoReward("spawn_hero_rewarded");
+    ads.ShowVideoReward(AnalyticsEventKey::spawn_hero_rewarded);
 }
 
 void InGameUI::OnEndBattle(TeamID winner) {
     ingameUIAnimator->Trigger("End");
-    StartRoutine(ShowResult(static_cast<BattleResult>(winner), resultDelay));
+    StartRoutine(ShowResult(static_cast<BattleResult>(winner), ResultDelay));
 }
 
 Routine InGameUI::ShowResult(BattleResult result, float delay) {
     co_await Seconds(delay);
+    // Another level may have been chosen on the map meanwhile, and the page would pay for that one.
+    if (UIManager::Instance()->IsLoading()) co_return;
+
     const bool won = result == BattleResult::WIN;
     Utilities::Components::AudioManager::TryPlaySFX(won ? victorySound : defeatSound, 1);
     UIManager::Instance()->OpenPanel(won ? GameUIPanel::Victory : GameUIPanel::Defeat);

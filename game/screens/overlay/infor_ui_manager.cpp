@@ -29,6 +29,7 @@ void InforUIManager::Watch(Hero& hero) {
     view.UpdatePow(skills.SkillRate());
     skills.HeroSkillRateEvent.RemoveAll();
     skills.HeroSkillRateEvent.Add(&view, &InforHeroUI::SetPowFill);
+    hero.HPChangedEvent.RemoveOwnedBy(&view);
     hero.HPChangedEvent.Add(&view, &InforHeroUI::SetHp);
     panel = view;
 }
@@ -36,6 +37,7 @@ void InforUIManager::Watch(Hero& hero) {
 void InforUIManager::Watch(House& house) {
     InforHouseUI& view = *At(inforHouses, house.houseRole);
     view.SetHpFill(house.tower->HPPercent());
+    house.tower->HPChangedEvent.RemoveOwnedBy(&view);
     house.tower->HPChangedEvent.Add(&view, &InforHouseUI::SetHpFill);
     panel = view;
 }

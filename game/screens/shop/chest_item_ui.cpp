@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/data/services/ad_mediation_manager.h"
 #include "game/data/services/analytics_names.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/shop/chest_panel.h"
 #include "game/screens/shop/chest_stock.h"
 #include "game/screens/ui_manager.h"
@@ -21,7 +22,7 @@ void ChestItemUI::InitData(int /*packageId*/, std::string_view cost, int /*amoun
 
 void ChestItemUI::Buy() {
     if (price.type == PriceType::INAP || ChestStock::Has(id)) return;
-    if (!IsAffordable()) return refused.Raise();
+    if (!IsAffordable()) return Flourish::Refuse(buyButton->Object());
     if (price.type == PriceType::GEM) {
         GameData::Current().userData.AddGem(-price.value);
         return MarkBought();
@@ -69,5 +70,5 @@ void ChestItemUI::UpdateState() {
 
 void ChestItemUI::ShowAffordability() {
     if (price.type == PriceType::INAP) return;
-    priceTXT->color = IsAffordable() ? Colors::White : WarningRed;
+    priceTXT->color = IsAffordable() ? Colors::White : Flourish::TooDear;
 }

@@ -8,14 +8,8 @@
 /// A chest in the shop. It is bought with gems or a video, and waits in the save to be opened.
 class ChestItemUI : public GoldItemUI {
 public:
-    /// Of a price beyond the player. Pure red would be hard to read on the button.
-    static constexpr Color WarningRed = Color::Rgb(0xff6a5c);
-
     Ref<Button> buyButton;
     Ref<Button> openButton;
-
-    /// `Buy` found the price beyond the player.
-    Event<> refused;
 
     /// The save's key for whether this chest has been bought.
     std::string ChestIDKey() const { return NameOf(id); }

@@ -6,15 +6,14 @@
 #include "game/data/game_data.h"
 #include "game/data/services/analytics_manager.h"
 #include "game/data/services/analytics_names.h"
-#include "game/screens/flourishes.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/units/item_soldier_detail.h"
 #include "game/screens/units/progress_bars.h"
 #include "game/screens/units/upgrade_page.h"
 
 namespace {
 
-constexpr int topLevel = GameConstant::MaxUnitLevel(UnitID::MELEE_1);
-constexpr Color tooDear = Color::Rgb(0xff4a4a);
+constexpr int TopLevel = GameConstant::MaxUnitLevel(UnitID::MELEE_1);
 
 void ReportGoldSpent(int price) {
     namespace Key = AnalyticsEventKey;
@@ -62,8 +61,8 @@ void HeroLvUpPanel::SetResourceUpgrade(int card, int maxCard, int goldPrice, int
     const GameData& data = GameData::Current();
     const int stageEnd = At(data.evolveLevel, data.GetEvolve(level));
     evolveLevelTxt->SetText(
-        stageEnd < topLevel && level < stageEnd ? "EVOLVE AT LEVEL " + ToText(stageEnd) : "EVOLVE");
-    if (level >= topLevel) {
+        stageEnd < TopLevel && level < stageEnd ? "EVOLVE AT LEVEL " + ToText(stageEnd) : "EVOLVE");
+    if (level >= TopLevel) {
         ChangeLevelState(LevelButton::Max);
         ChangeEvolveState(EvolveButton::Max);
     } else if (level == stageEnd) {
@@ -79,7 +78,7 @@ void HeroLvUpPanel::ChangeLevelState(LevelButton state) {
     levelState = state;
     const bool lacksGold = state == LevelButton::NotGold;
     buttonImage->picture = At(buttonSprites, lacksGold);
-    priceTxt->color = lacksGold ? tooDear : Colors::White;
+    priceTxt->color = lacksGold ? Flourish::TooDear : Colors::White;
     maxLevelGO->SetActive(state == LevelButton::Max);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/screens/base_progress.h"
+#include "game/screens/units/base_progress.h"
 
 inline namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
 #include "game/data/game_utilities.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/units/hero_card_ui.h"
 #include "game/screens/units/hero_lv_up_panel.h"
 

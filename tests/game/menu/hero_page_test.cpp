@@ -7,7 +7,7 @@
 #include "game/screens/heroes/hero_brief_info_car.h"
 #include "game/screens/heroes/hero_detail_infor_panel.h"
 #include "game/screens/home/home_page.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/units/upgrade_page.h"
 #include "tests/game/menu/menu_test.h"
 

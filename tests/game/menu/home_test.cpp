@@ -28,6 +28,18 @@ TEST_F(Home, SoundSwitchedOffIsStillOffAfterARestart) {
     EXPECT_EQ(On<SwitcherUI>("MusicSwitch").stateText->Text(), "ON");
 }
 
+TEST_F(Home, TheLanguagePickerRestsOnEnglishHoweverItIsDragged) {
+    LaunchAtLevel(3);
+    Press({"OpenSettings"});
+    finger.Wait(0.5);
+    const SnapScroller& wheel = *The<ScrollingLanguage>().yearsVerticalScroller;
+    const Vec2 middle = wheel.scrollView->Rect().ScreenArea().Centre();
+    finger.Drag(middle, middle + Vec2(0, 120));
+    finger.Wait(2);
+    EXPECT_EQ(wheel.FocusedText(), "English");
+    EXPECT_NEAR(On<Rectangle>("English").ScreenArea().Centre().y, middle.y, 1);
+}
+
 TEST_F(Home, TheDailyGiftClosesByEitherButtonAndGrantsNothing) {
     LaunchAtLevel(3);
     Press({"OpenGift", "DailyGiftClose", "OpenGift", "DailyGiftClaim"});

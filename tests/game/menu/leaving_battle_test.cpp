@@ -11,7 +11,7 @@ protected:
     LeavingABattle() {
         LaunchAtLevel(5);
         Press({"OpenMap", "Level5", "Play", "TrainMiner"});
-        finger.Wait(3.7);
+        finger.Wait(At(GameData::Current().houseDatas, 1).trainUnitTimes.front() - 0.3);
         Press({"Pause"});
     }
 
@@ -43,6 +43,18 @@ TEST_F(LeavingABattle, TheOldBattleCannotEndOnceAnotherLevelIsChosenOverIt) {
     EXPECT_EQ(GameData::PlayingLevel(), 4);
     Press({"Play", "Pause", "PausePage/WorldMap", "MapBack"});
     EXPECT_EQ(GameManager::Instance()->GetGameState(), GameState::BATTLE);
+}
+
+TEST_F(LeavingABattle, AResultThatFallsDueDuringTheLoadOpensNoPageAndPaysNothing) {
+    Press({"PausePage/WorldMap"});
+    finger.Wait(0.5);
+    GameManager::Instance()->TweetBattleResult(TeamID::PLAYER);
+    // The tap takes two frames, and leaves the result page less than one to wait.
+    finger.Wait(3 - 3 * host->FrameSeconds());
+    finger.Tap("Level4");
+    WaitForScene(SceneID::BATTLE_SCENE);
+    EXPECT_TRUE(Records("g_gamePlayed_win").empty());
+    EXPECT_EQ(UserData::Gold(), 0);
 }
 
 }  // namespace

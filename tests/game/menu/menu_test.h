@@ -13,12 +13,6 @@ class MenuTest : public GameTest {
 protected:
     static UserData& Player() { return GameData::Current().userData; }
 
-    static void SaveUnit(UnitID unit, int level, int cards) {
-        for (int i = UserData::GetUnitUpgradeIndex(unit); i < level; ++i)
-            UserData::UpgradeUnit(unit);
-        Player().AddUnitCard(unit, cards);
-    }
-
     /// The one such component of the scene.
     template <class T>
     static T& The() {

@@ -5,7 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/render/model_renderer.h"
 #include "game/battle/units/unit_model.h"
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 #include "game/screens/units/hero_card_ui.h"
 #include "game/screens/units/hero_lv_up_panel.h"
 #include "game/screens/units/item_soldier_detail.h"
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Upgrades, ALevelUpCostsItsGoldAndNoCards) {
-    SaveUnit(MELEE_1, 1, 9);
+    Playtest::SaveUnit(MELEE_1, 1, 9);
     OpenUnitsPage();
     const int price = Units().GetGold(MELEE_1, 1);
     Player().AddGold(price + 5);
@@ -65,7 +65,7 @@ TEST_F(Upgrades, ALevelUpCostsItsGoldAndNoCards) {
 TEST_F(Upgrades, AnEvolveCostsItsCardsAndNoGoldAndChangesTheModel) {
     OpenUnitsPage();
     const int level = GameData::Current().evolveLevel.front();
-    SaveUnit(ARCHER_1, level, Units().GetCard(ARCHER_1, level) + 1);
+    Playtest::SaveUnit(ARCHER_1, level, Units().GetCard(ARCHER_1, level) + 1);
     Press({"Card_ARCHER_1"});
     EXPECT_EQ(PreviewedModel(), "units/archer_1_0");
     Press({"Evolve", "Evolve"});
@@ -95,7 +95,7 @@ TEST_F(Upgrades, TheButtonsFollowLevelGoldAndCardsAndRefuseOtherwise) {
           Case{MINER, 30, 0, 0, Level::Max, Evolve::Max}}) {
         SCOPED_TRACE(NameOf(unit));
         UserData::SetGold(Units().GetGold(unit, level) + spareGold);
-        SaveUnit(unit, level, Units().GetCard(unit, level) + spareCards);
+        Playtest::SaveUnit(unit, level, Units().GetCard(unit, level) + spareCards);
         Press({"Card_" + NameOf(unit)});
         EXPECT_EQ(Panel().LevelState(), levelState);
         EXPECT_EQ(Panel().EvolveState(), evolveState);

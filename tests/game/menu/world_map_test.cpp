@@ -41,7 +41,7 @@ TEST_F(WorldMap, OpensWithTheHighestLevelMarkedAndInReachOnEveryShapeOfScreen) {
 
 TEST_F(WorldMap, ALevelsButtonPreparesReportsAndCountsThatBattle) {
     UserData::SetGold(77);
-    SaveUnit(UnitID::ARCHER_2, 5, 0);
+    Playtest::SaveUnit(UnitID::ARCHER_2, 5, 0);
     Playtest::SaveProgress(13);
     UserData::SetSelectedHeroId(UnitID::HERO_2);
     Launch();

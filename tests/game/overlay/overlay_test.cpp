@@ -17,6 +17,8 @@
 #include "game/screens/ui_manager.h"
 #include "tests/game_support/test_battle.h"
 #include "tools/playtest/driver/finger.h"
+#include "tools/playtest/modes/campaign/battle_glance.h"
+#include "tools/playtest/modes/quick_battles.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ struct Played : TestBattle {
                       .start = false,
                       .edit = [](LevelData& data) {
                           data.playerStartAge = data.npcStartAge = 0;
+                          data.maxAge = 3;
                           data.beginPlayerCitizen = data.beginNPCCitizen = 0;
                           data.beginPlayerGold = 1000;
                           data.beginNpcGold = 7;
@@ -108,6 +111,15 @@ TEST(Overlay, TheStanceRestsThreeSecondsBetweenChangesButNotInTheLobby) {
     EXPECT_TRUE(game.Team(TeamID::PLAYER).IsStateDefend());
 }
 
+TEST(Overlay, TheStanceCountdownLetsPressesThroughWhileATutorialHoldsTime) {
+    Played game;
+    game.finger.Tap("Play");
+    game.finger.Tap("Stance");
+    Clock::SetScale(0);
+    game.finger.TapWhenReady("Stance", 1);
+    EXPECT_TRUE(game.Team(TeamID::PLAYER).IsStateDefend());
+}
+
 TEST(Overlay, OnlyATapOnOpenGroundMovesTheSelectedHero) {
     Played game;
     game.finger.Tap("Play");
@@ -168,6 +180,18 @@ TEST(Overlay, AVideoWatchedToItsEndBringsTheHeroBack) {
         game.TapOn(game.FindHero()->Object());
         EXPECT_TRUE(ShowsText("SKILL"));
     }
+}
+
+TEST(Overlay, ByPressesAloneAHeroFallsAndIsRespawned) {
+    TestBattle battle({.level = 20, .sandbox = false, .start = false});
+    Finger finger(battle.host);
+    Playtest::StartBattle(finger);
+    Playtest::LoseHero(finger);
+    EXPECT_FALSE(Playtest::BattleGlance::Take().own.hero);
+    finger.Tap("Respawn");
+    Playtest::WatchVideo(finger);
+    finger.Wait(0.2);
+    EXPECT_TRUE(Playtest::BattleGlance::Take().own.hero);
 }
 
 TEST(Overlay, PausesResumesAndQuitsKeepingTheViewAngle) {

@@ -47,6 +47,20 @@ protected:
         WaitForScene(SceneID::BATTLE_SCENE);
     }
 
+    void EnterAsVeteran(int level) {
+        Playtest::SaveVeteran(level);
+        Launch();
+        Playtest::EnterLevel(finger, level);
+    }
+
+    /// By presses alone, from the lobby to the result page.
+    void Fight(TeamID winner) {
+        Playtest::StartBattle(finger);
+        before = {};
+        winner == TeamID::PLAYER ? Playtest::WinBattle(finger) : Playtest::LoseBattle(finger);
+        finger.Wait(0.5);
+    }
+
     /// Calls the battle for that side, rather than fighting it out.
     ResultPanel& EndBattle(TeamID winner) {
         finger.TapWhenReady("Play");
@@ -75,17 +89,12 @@ protected:
 };
 
 TEST_F(ResultTest, ByPressesAloneABattleIsLostReplayedWonAndFollowedByTheNext) {
-    Playtest::SaveStrongClubs();
-    Launch();
-    before = {};
-    finger.TapWhenReady("OpenMap");
-    finger.TapWhenReady("Level3");
-    Playtest::LoseByWaiting(finger);
+    EnterAsVeteran(3);
+    Fight(TeamID::ENEMY);
     ExpectReelsMatchTheSave();
 
-    before = {};
     finger.Tap("DefeatReplay");
-    Playtest::WinWithClubs(finger);
+    Fight(TeamID::PLAYER);
     ExpectReelsMatchTheSave();
     const GameManager& battle = *GameManager::Instance();
     EXPECT_GT(battle.Killed(), 0);
@@ -154,11 +163,11 @@ TEST_F(ResultTest, GoldIsRoundedToTensWithHalvesToEvenAndAPrizeOfRateZeroNeverSh
 }
 
 TEST_F(ResultTest, AWatchedVideoDoublesTheGoldOnceAndASkippedOneAddsNothing) {
-    EnterBattle(5);
+    EnterAsVeteran(3);
     for (const std::string name : {"Victory", "Defeat"}) {
         for (const bool watched : {true, false}) {
             SCOPED_TRACE(name + " " + ToText(watched));
-            EndBattle(name == "Victory" ? TeamID::PLAYER : TeamID::ENEMY);
+            Fight(name == "Victory" ? TeamID::PLAYER : TeamID::ENEMY);
             const int won = UserData::Gold() - before.gold;
             finger.Tap(name + "Video");
             finger.Wait(watched ? 3.5 : 1);
@@ -204,8 +213,8 @@ TEST_F(ResultTest, TheFirstWayOutWins) {
 }
 
 TEST_F(ResultTest, NextAfterTheLastLevelShowsTheNoticeWhichLeadsToTheMenu) {
-    EnterBattle(20);
-    EndBattle(TeamID::PLAYER);
+    EnterAsVeteran(20);
+    Fight(TeamID::PLAYER);
     finger.Tap("VictoryNext");
     finger.TapWhenReady("NoticeClose");
     WaitForScene(SceneID::LOBBY_SCENE);

@@ -7,6 +7,7 @@
 #include "engine/services/store_client.h"
 #include "game/data/game_data.h"
 #include "game/data/services/iap_manager.h"
+#include "game/screens/effects/flourishes.h"
 #include "game/screens/shop/chest_item_ui.h"
 #include "game/screens/shop/chest_panel.h"
 #include "game/screens/ui_manager.h"
@@ -129,7 +130,7 @@ TEST_F(ShopTest, AGemChestIsRefusedThenBoughtKeptOverARestartAndOpened) {
     EnterShop();
     const int price = Item(IAPItemID::CHEST_2).price.value;
     GameData::Current().userData.AddGem(price - 1);
-    EXPECT_EQ(Item(IAPItemID::CHEST_2).priceTXT->color, ChestItemUI::WarningRed);
+    EXPECT_EQ(Item(IAPItemID::CHEST_2).priceTXT->color, Flourish::TooDear);
     finger.Tap("Buy_CHEST_2");
     EXPECT_EQ(UserData::Gem(), price - 1);
 
@@ -176,7 +177,7 @@ TEST_F(ShopTest, AChestPaysExactlyOnceHoweverAndWheneverItsPageEnds) {
         for (const int frames : {0, 1, 70, 200}) {
             SCOPED_TRACE(testing::Message() << "killed " << killed << " after " << frames);
             Restart();
-            UserData::SetGem(1000);
+            UserData::SetGem(100'000);
             EnterShop();
             finger.Tap("Buy_CHEST_3");
             const Holdings before;

@@ -32,6 +32,17 @@ TEST(PlaytestCommandLine, AScriptRunsTheGameAtTheSizeAskedFor) {
     EXPECT_EQ(Bitmap::ReadPng(shot).Height(), 210);
 }
 
+TEST(PlaytestCommandLine, ShotsKeepsATourSaveInTheDataFolderAndNeverWritesOverOne) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path().string();
+    const std::vector arguments{"shots", "--tour",     "save_trouble", "--size",    "90x210",
+                                "--out", path.c_str(), "--data-dir",   path.c_str()};
+    ASSERT_EQ(Launch(arguments).errors, "");
+    EXPECT_EQ(Bitmap::ReadPng(folder.Path() / "save_trouble_01_notice.png").Height(), 210);
+    EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / "save_trouble"));
+    EXPECT_THAT(Launch(arguments).errors, testing::HasSubstr("there already"));
+}
+
 TEST(PlaytestCommandLine, AMistakeIsExplainedAndGivesAFailingCode) {
     for (const auto& [outcome, fragment] : {
              std::pair(Launch({}), "subcommand"),

@@ -93,7 +93,8 @@ private:
     }
 
     void AddShots() {
-        CLI::App& mode = AddMode("shots", "Writes a PNG of every screen");
+        CLI::App& mode =
+            AddMode("shots", "Writes a PNG of every screen and of a battle in each age");
         mode.add_option("--tour", tour, "Only the tour of this name");
         mode.add_option("--out", shotsFolder, "The folder to write to")->required();
         mode.callback([this] { TakeShots(settings, shotsFolder, tour, out); });

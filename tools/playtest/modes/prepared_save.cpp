@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/data/game_constant.h"
 #include "game/data/game_data.h"
 
 namespace Playtest {
@@ -28,6 +29,16 @@ void SaveProgressBeforeTutorial(int level) {
     }
     UserData::UnlockLevel(level);
     GameData::SetPlayingLevel(level);
+}
+
+void SaveUnit(UnitID unit, int level, int cards) {
+    for (int i = UserData::GetUnitUpgradeIndex(unit); i < level; ++i) UserData::UpgradeUnit(unit);
+    GameData::Current().userData.AddUnitCard(unit, cards);
+}
+
+void SaveVeteran(int level) {
+    SaveProgress(level);
+    for (const UnitID unit : AllUnits) SaveUnit(unit, GameConstant::MaxUnitLevel(unit));
 }
 
 }  // namespace Playtest

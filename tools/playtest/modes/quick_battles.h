@@ -1,18 +1,34 @@
 #pragma once
 
-// The shortest ways to either result page, by presses alone. Both wait for the battle's play
-// control, and return once the page has come up.
+#include <functional>
+#include <string_view>
+
+// Short ways through a battle, by presses alone. None counts on how a level is tuned.
 
 namespace Playtest {
 
 class Finger;
 
-/// Writes a save at level 3 whose first soldier outclasses everything there.
-void SaveStrongClubs();
+/// From the menu's home page, by way of the map. Returns in the battle's lobby.
+void EnterLevel(Finger& finger, int level);
 
-/// From that save: keeps training that soldier and attacks.
-void WinWithClubs(Finger& finger);
+/// Waits for the lobby, starts the battle and closes any unlock notice.
+void StartBattle(Finger& finger);
 
-void LoseByWaiting(Finger& finger);
+/// Calls `act` twice a second until `done`. Throws Error if the battle ends first.
+void FightUntil(Finger& finger, std::string_view what, const std::function<bool()>& done,
+                const std::function<void()>& act);
+
+/// With the army of `SaveVeteran`. Returns once the victory page is up.
+void WinBattle(Finger& finger);
+
+/// Presses nothing, since even a tie goes to the computer. Returns once the defeat page is up.
+void LoseBattle(Finger& finger);
+
+/// Sends the hero into the computer's town alone, and returns once its respawn is offered.
+void LoseHero(Finger& finger);
+
+/// Sits through the video that has just begun, and collects its reward.
+void WatchVideo(Finger& finger);
 
 }  // namespace Playtest

@@ -1,51 +1,50 @@
 #include "tools/playtest/modes/shots.h"
 
+#include <ostream>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/base/error.h"
-#include "tools/playtest/modes/album.h"
-#include "tools/playtest/modes/menu_tour.h"
 #include "tools/playtest/modes/playthrough.h"
-#include "tools/playtest/modes/reward_tours.h"
-#include "tools/playtest/modes/tutorial_tour.h"
+#include "tools/playtest/modes/tours/tours.h"
 
 namespace Playtest {
 namespace {
 
-void FirstLaunch(Finger& finger, Album& album) {
-    finger.Wait(0.2);
-    album.Take("splash");
-    finger.Wait(6);
-    album.Take("first_screen");
+HeadlessSettings SettingsFor(const Tour& tour, HeadlessSettings settings) {
+    if (settings.dataFolder.empty()) return settings;
+    settings.dataFolder /= tour.name;
+    if (!std::filesystem::create_directories(settings.dataFolder)) {
+        throw Error("A tour starts from a save of its own, but {} is there already.",
+                    settings.dataFolder.string());
+    }
+    return settings;
 }
 
-std::vector<Tour> Tours() {
-    return {
-        {"launch", nullptr, FirstLaunch},
-        FirstTutorialTour(),
-        AgeTutorialTour(),
-        HeroTutorialTour(),
-        MenuTour(),
-        ShopTour(),
-        ResultsTour(),
-        SaveTroubleTour(),
+void ShootTour(const Tour& tour, const HeadlessSettings& settings,
+               const std::filesystem::path& folder, std::ostream& out) {
+    Playthrough game(SettingsFor(tour, settings), tour.prepare);
+    int count = 0;
+    const auto shoot = [&](std::string_view name) {
+        const auto file = folder / fmt::format("{}_{:02}_{}.png", tour.name, ++count, name);
+        game.finger.Shot(file);
+        out << file.string() << '\n';
+        for (const std::string& label : OverflowingLabels())
+            out << "  overflows: " << label << '\n';
     };
+    Album album{game.finger, shoot};
+    tour.play(game.finger, album);
 }
 
 }  // namespace
 
-void TakeShots(HeadlessSettings settings, const std::filesystem::path& folder,
+void TakeShots(const HeadlessSettings& settings, const std::filesystem::path& folder,
                std::string_view onlyTour, std::ostream& out) {
-    std::vector<Tour> tours = Tours();
+    std::vector<Tour> tours = AllTours();
     if (!onlyTour.empty()) std::erase_if(tours, [=](Tour& tour) { return tour.name != onlyTour; });
     if (tours.empty()) throw Error("There is no tour named {}.", onlyTour);
-
-    settings.dataFolder.clear();
-    for (const Tour& tour : tours) {
-        Playthrough game(settings, tour.prepare);
-        Album album{game.finger, folder, tour.name, out};
-        tour.play(game.finger, album);
-    }
+    for (const Tour& tour : tours) ShootTour(tour, settings, folder, out);
 }
 
 }  // namespace Playtest

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <filesystem>
-#include <iosfwd>
+#include <functional>
 #include <string_view>
 
 namespace Playtest {
 
 class Finger;
 
-/// The pictures of one tour, numbered so that their folder lists them in order.
+/// Where a tour leaves its sights.
 struct Album {
-    void Take(std::string_view name);
+    /// Lets the screen settle, and takes it.
+    void Take(std::string_view name, double seconds = 0);
 
-    /// Taps a control, lets the screen settle, and takes its picture.
+    /// Taps a control first.
     void TapAndTake(std::string_view control, std::string_view name, double seconds = 0.7);
 
     Finger& finger;
-    std::filesystem::path folder;
-    std::string_view tour;
-    std::ostream& out;
-    int count = 0;
+    std::function<void(std::string_view name)> look;  ///< Called at each sight.
 };
 
 /// A route through the game, from its launch.

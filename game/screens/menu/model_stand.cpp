@@ -1,4 +1,4 @@
-#include "game/screens/model_stand.h"
+#include "game/screens/menu/model_stand.h"
 
 #include "engine/base/error.h"
 #include "engine/motion/animator.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr float cheerSeconds = 1.6f;
-constexpr float firstRestSeconds = 1.5f;
-constexpr float restSeconds = 5;
+constexpr float CheerSeconds = 1.6f;
+constexpr float FirstRestSeconds = 1.5f;
+constexpr float RestSeconds = 5;
 
 }  // namespace
 
@@ -23,12 +23,12 @@ void ModelStand::Show(UnitID unit, int stage) {
     model->SetMatInUpgradeMode();
     model->SetScale();
     StopRoutines();
-    StartRoutine(Perform(GameConstant::IDLE_ANIMATION_STATE, firstRestSeconds));
+    StartRoutine(Perform(GameConstant::IDLE_ANIMATION_STATE, FirstRestSeconds));
 }
 
 void ModelStand::Cheer() {
     StopRoutines();
-    StartRoutine(Perform(GameConstant::VICTORY_ANIMATION_STATE, cheerSeconds));
+    StartRoutine(Perform(GameConstant::VICTORY_ANIMATION_STATE, CheerSeconds));
 }
 
 Routine ModelStand::Perform(std::string_view opening, float seconds) {
@@ -36,6 +36,6 @@ Routine ModelStand::Perform(std::string_view opening, float seconds) {
     co_await Seconds(seconds);
     for (;;) {
         model->anim->Trigger(GameConstant::ATTACK_ANIMATION_STATE);
-        co_await Seconds(restSeconds);
+        co_await Seconds(RestSeconds);
     }
 }

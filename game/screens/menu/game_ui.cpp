@@ -1,4 +1,4 @@
-#include "game/screens/game_ui.h"
+#include "game/screens/menu/game_ui.h"
 
 #include "engine/base/log.h"
 #include "game/screens/ui_manager.h"

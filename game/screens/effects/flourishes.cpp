@@ -1,4 +1,4 @@
-#include "game/screens/flourishes.h"
+#include "game/screens/effects/flourishes.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/playtest/modes/album.h"
+#include "tools/playtest/modes/tours/album.h"
 
 namespace Playtest {
 

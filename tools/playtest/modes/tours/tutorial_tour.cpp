@@ -1,4 +1,4 @@
-#include "tools/playtest/modes/tutorial_tour.h"
+#include "tools/playtest/modes/tours/tutorial_tour.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "game/screens/resource_ui.h"
+#include "game/screens/menu/resource_ui.h"
 
 #include "engine/ui/label.h"
 #include "game/data/game_data.h"
-#include "game/screens/flourishes.h"
+#include "game/screens/effects/flourishes.h"
 
 namespace {
 
