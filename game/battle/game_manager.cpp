@@ -4,11 +4,11 @@
 
 #include "engine/base/error.h"
 #include "game/battle/battle_report.h"
-#include "game/battle/battle_timer_ui.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/pools/pool_containers.h"
 #include "game/battle/spawner.h"
 #include "game/battle/teams/enemy_team_controller.h"
+#include "game/battle/timers/battle_timer_ui.h"
 #include "game/battle/tutorial_hooks.h"
 #include "game/battle/units/hero.h"
 #include "game/battle/wallets.h"

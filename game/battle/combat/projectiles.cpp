@@ -97,9 +97,8 @@ void AOE::TriggerDamage() {
 void AOE::Arrive() {
     TriggerDamage();
     if (landingEffect) {
-        SpawnFrom<BasicUnitPoolContainer>(*landingEffect, Position())
-            .Object()
-            .SetLocalScale(Vec3(damagableRange));
+        const Component& blast = SpawnFrom<BasicUnitPoolContainer>(*landingEffect, Position());
+        blast.Object().SetLocalScale(Vec3(damagableRange));
     }
     Projectile::Arrive();
 }

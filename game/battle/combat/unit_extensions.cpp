@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/host/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/interface.h"
 #include "game/battle/spawner.h"
@@ -41,8 +40,9 @@ TeamID GetOpponentTeamID(const GameUnit& gameUnit) { return OpponentOf(gameUnit.
 Soldier* FindTargetNearest(const GameUnit& gameUnit, Soldiers soldiers) {
     const Vec3 from = gameUnit.Position();
     Lowest<Soldier> nearest;
-    for (const Ref<Soldier>& soldier : soldiers)
+    for (const Ref<Soldier>& soldier : soldiers) {
         nearest.Offer(*soldier, SquaredGap(*soldier, from));
+    }
     return nearest.best;
 }
 
@@ -110,6 +110,6 @@ ITargetable* FindTargetInArear(const GameUnit& gameUnit, Vec3 origin, float rang
     return nearest.best;
 }
 
-bool IsPointerOverUIObject() { return Interface::TopHitAt(Input::PointerPosition()).has_value(); }
+bool IsPointerOverUIObject() { return Interface::IsUnderPointer(); }
 
 }  // namespace UnitExtensions

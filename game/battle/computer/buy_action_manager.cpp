@@ -55,7 +55,7 @@ void BuyActionManager::BookSoldier(IAction& action) {
 
 bool BuyActionManager::TryBook(UnitID unit, int wanted) {
     if (!BattleWallet::Of(TeamID::ENEMY).BuyUnitByGold(PriceOf(unit))) return false;
-    unitInPassage = unit;
+    unitInQueue = unit;
     if (++currentBookingUnitNum >= wanted) Advance();
     BuyUnit();
     return true;
@@ -68,9 +68,9 @@ void BuyActionManager::Advance() {
 }
 
 void BuyActionManager::BuyUnit() {
-    if (!unitInPassage) return;
-    const UnitID unit = *unitInPassage;
-    unitInPassage.reset();
+    if (!unitInQueue) return;
+    const UnitID unit = *unitInQueue;
+    unitInQueue.reset();
 
     IBuyActionHandler& houses = GameManager::Instance()->GetBotBuyActionHandler();
     if (PopulationOf(unit).IsMaxPopulation() || houses.DropsOrderFor(unit)) {
@@ -81,7 +81,7 @@ void BuyActionManager::BuyUnit() {
 }
 
 void BuyActionManager::Discard(IAction* /*action*/) {
-    unitInPassage.reset();
+    unitInQueue.reset();
     GameManager::Instance()->GetBotBuyActionHandler().OnDiscard();
 }
 

@@ -38,7 +38,7 @@ private:
     bool TryBook(UnitID unit, int wanted);
     void Advance();
 
-    std::optional<UnitID> unitInPassage;  // Paid for, and not yet ordered.
+    std::optional<UnitID> unitInQueue;  // Paid for, and not yet ordered.
     std::size_t bookingIndex = 0;
     int currentBookingUnitNum = 0;  // Since the list last wrapped, not since its entry began.
     LevelRate rate;

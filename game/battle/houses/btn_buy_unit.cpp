@@ -50,14 +50,14 @@ void BtnBuyUnit::BuyAnUnit(UnitID unit) {
 }
 
 void BtnBuyUnit::CancelAnUnit() {
-    if (queueCount == 0) return;
+    if (queueUnit == 0) return;
     BattleWallet::Of(Team()).IncreaseGold(unitPrice);
     RemoveQueueUnit();
-    manager->CancelUnit(index, queueCount == 0);
+    manager->CancelUnit(index, queueUnit == 0);
 }
 
 void BtnBuyUnit::ClearQueue() {
-    while (queueCount > 0) CancelAnUnit();
+    while (queueUnit > 0) CancelAnUnit();
 }
 
 void BtnBuyUnit::TrainingDone() {
@@ -70,9 +70,9 @@ void BtnBuyUnit::Populate(UnitID unit) {
 }
 
 void BtnBuyUnit::ChangeQueue(int change) {
-    queueCount += change;
-    const bool isQueued = queueCount > 0;
-    txtQueue->SetNumber(queueCount);
+    queueUnit += change;
+    const bool isQueued = queueUnit > 0;
+    txtQueue->SetNumber(queueUnit);
     canvas->alpha = isQueued ? 1 : 0;
     btnCancelAnUnit->Object().SetActive(isQueued);
     txtAge->Object().Parent()->SetActive(!isQueued);

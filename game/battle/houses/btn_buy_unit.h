@@ -35,7 +35,7 @@ public:
     UnitID Unit() const { return unitID; }
     int Price() const { return unitPrice; }
     float TrainingTime() const { return trainingTime; }
-    int QueueCount() const { return queueCount; }
+    int QueueCount() const { return queueUnit; }
 
     /// The player needs room and gold for it; the computer has seen to both before it orders.
     void BuyAnUnit();
@@ -60,7 +60,7 @@ private:
     void ChangeQueue(int change);
     TeamID Team() const;
 
-    int queueCount = 0;
+    int queueUnit = 0;  ///< How many of the house's queue are this slot's.
     UnitID unitID = UnitID::NONE;
     int unitPrice = 0;
     float trainingTime = 0;

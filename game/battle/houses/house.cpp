@@ -15,8 +15,8 @@
 #include "game/battle/houses/btn_upgrade.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/houses/house_trainning_ui.h"
-#include "game/battle/houses/process_bar_ui.h"
 #include "game/battle/pools/pool_containers.h"
+#include "game/battle/timers/process_bar_ui.h"
 #include "game/battle/units/tower.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr float badgeHeight = 5;
+constexpr float BadgeHeight = 5;
 
 /// Below this level, upgrades are quick until the level's tutorial has been passed.
-constexpr int firstFullLengthLevel = 4;
+constexpr int FirstFullLengthLevel = 4;
 
 template <class Row>
 const Row& RowOf(const std::vector<Row>& rows, int id) {
@@ -90,11 +90,12 @@ void House::SetupShop(int age) {
 }
 
 void House::TakeBadge() {
-    const Vec3 place = tfHouse->Position() + Axis::Up * badgeHeight;
+    const Vec3 place = tfHouse->Position() + Axis::Up * BadgeHeight;
     HouseTrainningUI& badge = SpawnFrom<BasicUnitPoolContainer>(*trainningUITemplate, place);
     trainningUI = badge;
     At(badge.icons, HouseTrainningState::Trainning) = traingIcon;
     badge.SetAmount(0);
+    badge.UpdateFill(0);  // No timer runs in the lobby, where a purchase shows it already.
     processBar->OnUpdateEvent.RemoveAll();
     processBar->OnUpdateEvent.Add(&badge, &HouseTrainningUI::UpdateFill);
 }
@@ -171,7 +172,7 @@ void House::OnResetHouse() {
 
 float House::UpgradeTime() const {
     const int level = GameData::PlayingLevel();
-    if (level < firstFullLengthLevel && !UserData::HasPassTut(level)) {
+    if (level < FirstFullLengthLevel && !UserData::HasPassTut(level)) {
         return GameConstant::TUTORIAL_UPGRADE_TIME;
     }
     return At(GameData::Current().upgradeAgeTimes, parent->Level());

@@ -60,6 +60,7 @@ public:
     /// Opens that house's shop and closes the one that was open; the same house again closes it.
     void OpenShopInHouse(Ref<House> house);
     void BtnCloseAllShop() { OpenShopInHouse(nullptr); }
+    Ref<House> CurHouse() const { return curHouse; }
 
     void OnBuyUnitCommand(UnitID unitID) override { BuyUnit.Raise(unitID); }
     void OnUpgradeCommand() override { UpgradeHouse(); }

@@ -36,7 +36,7 @@ public:
     std::vector<ItemUnit> listItem;
     std::vector<int> listIndexProcess;
 
-    virtual void TrainingSolider(int /*index*/) {}
+    virtual void TrainningSolider(int /*index*/) {}
     virtual void TrainningDone() {}
     virtual void OnDiscard() {}
     virtual void OnDiscardAll() {}

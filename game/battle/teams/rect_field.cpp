@@ -24,9 +24,9 @@ int RectField::SlotOf(const Soldier& soldier) const {
 }
 
 Vec3 LineupField::PlaceOf(int slot) const {
-    constexpr int rowLength = 13;
-    const int stepsAside = (slot % rowLength + 1) / 2 * (slot % 2 == 0 ? 1 : -1);
-    const int stepsAhead = (1 - slot / rowLength) * direct;
+    constexpr int RowLength = 13;
+    const int stepsAside = (slot % RowLength + 1) / 2 * (slot % 2 == 0 ? 1 : -1);
+    const int stepsAhead = (1 - slot / RowLength) * direct;
     const Vec3 centre = coordinate + Vec3(size.x, 0, size.y) / 2.0f;
     return centre + space * Vec3(stepsAside, 0, stepsAhead);
 }

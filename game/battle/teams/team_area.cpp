@@ -27,6 +27,13 @@ void TeamArea::SetSpaceInLine(float space) {
     for (const Ref<RectField>& field : enemyAreas) field->space = space;
 }
 
+Vec3 TeamArea::ClampToArea(Vec3 point) const {
+    const Vec3 top = topLeftAreaTF->Position();
+    const Vec3 bottom = bottomRightAreaTF->Position();
+    const Vec3 inside = glm::clamp(point, glm::min(top, bottom), glm::max(top, bottom));
+    return {inside.x, point.y, inside.z};
+}
+
 Vec3 TeamArea::RandomPosInTeamField(TeamID team) const {
     return team == TeamID::ENEMY ? RandomPosBetween(*topLeftRiverTF, *topLeftAreaTF)
                                  : RandomPosBetween(*bottomRightAreaTF, *bottomRightRiverTF);
@@ -37,8 +44,8 @@ Vec3 TeamArea::RandomPosInArea() const {
 }
 
 Vec3 TeamArea::RandomPosBetween(const SceneObject& bottom, const SceneObject& top) const {
-    constexpr float height = 0.2f;
+    constexpr float Height = 0.2f;
     RandomStream& random = Random::Game();
     const float x = random.Float(topLeftAreaTF->Position().x, bottomRightAreaTF->Position().x);
-    return {x, height, random.Float(bottom.Position().z, top.Position().z)};
+    return {x, Height, random.Float(bottom.Position().z, top.Position().z)};
 }

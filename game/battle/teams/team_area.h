@@ -28,6 +28,9 @@ public:
     void Sort(TeamID team, StandingGroup line);
     void SetSpaceInLine(float space);
 
+    /// The point of the battlefield that is nearest to that one, at the same height.
+    Vec3 ClampToArea(Vec3 point) const;
+
     Vec3 RandomPosInTeamField(TeamID team) const;
     Vec3 RandomPosInArea() const;
 

@@ -30,6 +30,7 @@ void HealthBar::UpdateHp(float fraction) {
     tf->SetActive(true);
     UpdateAlpha(alpha);
     UpdateFill(fraction);
+    Follow();  // A shell lands late in the frame, perhaps after this bar has had its turn.
 }
 
 void HealthBar::UpdateFill(float fraction) { fill->size = {Clamp01(fraction), 1}; }

@@ -72,10 +72,10 @@ void Tower::CheckState(float fraction) {
 void Tower::ChangeState(TowerState state, ParticleEffect* vfx) {
     if (state == towerState) return;
     towerState = state;
-    if (stateEffect) ReleaseTo<EffectPoolContainer>(*stateEffect);
-    stateEffect = nullptr;
+    if (vfx_State) ReleaseTo<EffectPoolContainer>(*vfx_State);
+    vfx_State = nullptr;
     if (state != TowerState::FullHP && vfx) {
-        stateEffect = SpawnFrom<EffectPoolContainer>(*vfx, Position());
+        vfx_State = SpawnFrom<EffectPoolContainer>(*vfx, Position());
     }
 }
 

@@ -64,7 +64,7 @@ private:
 
     Ref<Collider> collider;
     Ref<HealthBar> healthBar;
-    Ref<ParticleEffect> stateEffect;
+    Ref<ParticleEffect> vfx_State;
     std::vector<Ref<ITargetable>> attackerList;
     TowerState towerState = TowerState::FullHP;
     float height = 1;

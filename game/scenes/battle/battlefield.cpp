@@ -1,5 +1,7 @@
 #include "game/scenes/battle/battlefield.h"
 
+#include <algorithm>
+
 #include "engine/base/config_reader.h"
 #include "engine/scene/engine_local.h"
 #include "engine/storage/config_file.h"
@@ -37,6 +39,7 @@ void ReadConfig(ConfigReader& in, Battlefield& field) {
     in.Required("halfWidth", field.halfWidth, 18, 100);
     in.Required("halfLength", field.halfLength, 20, 100);
     in.Required("riverHalfWidth", field.riverHalfWidth, 0, field.halfLength);
+    in.Required("watchDistance", field.watchDistance, 1, 100);
     in.Required("fords", field.fords);
     in.Required("side", field.side);
 }

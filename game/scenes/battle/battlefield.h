@@ -52,6 +52,7 @@ struct Battlefield {
     float halfWidth = 0;
     float halfLength = 0;
     float riverHalfWidth = 0;
+    float watchDistance = 0;   ///< How far beyond its walls a tower notices its attackers.
     std::vector<float> fords;  ///< Only for the look: the river can be waded anywhere.
     Side side;
 };

@@ -17,7 +17,7 @@
 #include "game/battle/houses/house.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/houses/house_trainning_ui.h"
-#include "game/battle/houses/process_bar_ui.h"
+#include "game/battle/timers/process_bar_ui.h"
 #include "game/battle/units/health_bar.h"
 #include "game/battle/units/tower.h"
 #include "game/data/game_constant.h"
@@ -38,12 +38,9 @@ struct HouseKind {
 };
 
 /// By house id.
-constexpr std::array kinds{HouseKind{"Barracks", HouseRole::MELEE, "icons/melee"},
+constexpr std::array Kinds{HouseKind{"Barracks", HouseRole::MELEE, "icons/melee"},
                            HouseKind{"Centre", HouseRole::CENTER, "icons/miner"},
                            HouseKind{"Range", HouseRole::ARCHER, "icons/archer"}};
-
-/// Beyond the walls; further than any attack reaches, so that every attacker is noticed.
-constexpr float watchDistance = 22;
 
 std::string NameOn(TeamID team, std::string_view name) {
     return fmt::format("{}{}", team == TeamID::PLAYER ? "Player" : "Enemy", name);
@@ -63,7 +60,7 @@ Eye& AddEye(SceneObject& house, TeamID team, const Site& site) {
     auto& eye = object.Add<Eye>();
     eye.collider = object.Add<SphereCollider>();
     eye.collider->role = ColliderRole::Trigger;
-    eye.SetRange(site.size / 2 + watchDistance);
+    eye.SetRange(site.size / 2 + Battlefield::Current().watchDistance);
     return eye;
 }
 
@@ -109,7 +106,7 @@ void AddBuildingWork(House& house) {
 
 House& AddHouse(SceneObject& parent, TeamID team, int id) {
     const Site& site = At(Battlefield::Current().side.houses, id);
-    const HouseKind& kind = At(kinds, id);
+    const HouseKind& kind = At(Kinds, id);
     const bool isCentre = kind.role == HouseRole::CENTER;
 
     SceneObject& object = parent.AddChild(NameOn(team, kind.name));
@@ -146,7 +143,7 @@ HouseControls& AddHouses(TeamID team) {
     auto& controls = SceneObject::Create(NameOn(team, "Houses")).Add<HouseControls>();
     controls.teamID = team;
     controls.upgradeSuccessSfxID = "age_up";
-    for (int id = 0; id < std::ssize(kinds); ++id) {
+    for (int id = 0; id < std::ssize(Kinds); ++id) {
         controls.houses.emplace_back(AddHouse(controls.Object(), team, id));
     }
     return controls;

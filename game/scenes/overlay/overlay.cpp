@@ -7,9 +7,9 @@
 
 #include "engine/base/text.h"
 #include "engine/ui/widget_group.h"
-#include "game/battle/battle_timer_ui.h"
 #include "game/battle/field/camera_rotation.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/timers/battle_timer_ui.h"
 #include "game/battle/wallets.h"
 #include "game/data/game_data.h"
 #include "game/scenes/kit/kit.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/motion/animator.h"
-#include "game/battle/battle_timer_ui.h"
+#include "game/battle/timers/battle_timer_ui.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/sounds.h"
 #include "game/screens/overlay/in_game_ui.h"

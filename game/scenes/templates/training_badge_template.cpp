@@ -9,17 +9,17 @@
 namespace {
 
 /// From the point over the door, where the badge is placed, back to the house itself.
-constexpr Vec3 towardsHouse{0, 0, -8};
-constexpr float worldUnitsPerPixel = 0.037f;
+constexpr Vec3 TowardsHouse{0, 0, -8};
+constexpr float WorldUnitsPerPixel = 0.037f;
 
 void BuildBadge(SceneObject& root) {
     auto& badge = root.Add<HouseTrainningUI>();
     badge.tf = root.AddChild("Pivot");
-    badge.tf->SetLocalPosition(towardsHouse);
+    badge.tf->SetLocalPosition(TowardsHouse);
     badge.tf->SetActive(false);
 
     Rectangle& face = AddRectangle(*badge.tf, "Face", Place::Centred(Vec2(130)));
-    face.Object().SetLocalScale(Vec3(worldUnitsPerPixel));
+    face.Object().SetLocalScale(Vec3(WorldUnitsPerPixel));
     face.Object().Add<Canvas>(CanvasMode::World).overEverything = true;
 
     Kit::Decor(face, "Rim", Place::Fill(), "kit/circle", Palette::Ink);

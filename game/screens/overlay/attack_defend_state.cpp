@@ -2,7 +2,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/ui/visual.h"
-#include "game/battle/houses/process_bar_ui.h"
+#include "game/battle/timers/process_bar_ui.h"
 
 void AttackDefendState::OnStart() {
     constexpr float seconds = 3;

@@ -1,12 +1,17 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
-#include "game/battle/battle_timer_ui.h"
 #include "game/battle/combat/base_attack.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/pools/pool_containers.h"
 #include "game/battle/teams/team_controller.h"
+#include "game/battle/timers/battle_timer_ui.h"
 #include "game/battle/units/hero.h"
 #include "game/battle/units/miner.h"
 #include "game/battle/wallets.h"
@@ -70,6 +75,16 @@ TEST(BattleSetUp, PlacesTheLevelsMinersAndHeroesOnceAndHoldsThemUntilTheStart) {
     EXPECT_EQ(battle.Units(PLAYER).front()->Position(), waitingAt);
     EXPECT_EQ(BattleWallet::Of(PLAYER).Gold(), 123);
     EXPECT_EQ(battle.Manager().TimeResult(), 0);
+}
+
+TEST(BattleSetUp, TheControllerFillsTheSameUnitRowsAsTheMenu) {
+    TestBattle battle({.level = 12, .sandbox = false, .start = false});
+    BattleGameData& rows = GameData::Current().battleGameData;
+    const auto player = std::exchange(rows.playerUnitDatas, {});
+    const auto enemy = std::exchange(rows.enemyUnitDatas, {});
+    battle.Manager().PreSetBattleData();
+    EXPECT_EQ(rows.playerUnitDatas, player);
+    EXPECT_EQ(rows.enemyUnitDatas, enemy);
 }
 
 TEST(BattleSetUp, TheUnlockNoticeShowsOnlyOnTheFirstPlayOfLevels6And10) {
@@ -137,6 +152,7 @@ TEST(BattleEnd, TheFirstResultStandsAndNoPauseHidesIt) {
     battle.Manager().ResumeGame();
     battle.RazeUnitHouses(ENEMY, 1);
     TestBattle::Kill(battle.TowerOf(PLAYER, Spawner::KeyTowerIndex));
+    battle.Manager().StartGame();
     battle.Manager().PauseGame();
 
     EXPECT_THAT(results, ElementsAre(PLAYER));

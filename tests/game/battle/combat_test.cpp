@@ -8,6 +8,7 @@
 #include "game/battle/skills/spear_throw_skill.h"
 #include "game/battle/skills/spray_arrow_skill.h"
 #include "game/battle/teams/team_controller.h"
+#include "game/battle/units/health_bar.h"
 #include "game/battle/units/hero.h"
 #include "game/scenes/templates/projectile_templates.h"
 #include "tests/game_support/test_battle.h"
@@ -117,6 +118,42 @@ TEST(Attacks, AReleasedProjectileNeitherLandsNorSteersItsNextLife) {
     battle.Run(1);
     EXPECT_EQ(shell.Position(), releasedAt);
     EXPECT_THAT(target.Losses(), ElementsAre(0));
+}
+
+TEST(Attacks, TheBarOfAShellsVictimShowsOverItFromTheFirstFrame) {
+    TestBattle battle;
+    Soldier& shooter = battle.SpawnDummy(PLAYER, {0, -10});
+    const Soldier& victim = battle.SpawnDummy(ENEMY, {0, 20});
+    victim.Object().SetPosition({10, 0, 0});
+    battle.Step();
+    Projectile::Take(ProjectileTemplate("boulder"), {0, 2, -10}, shooter, 1)
+        .FlyInArc(victim.Position(), 5, 0.5f);
+
+    const HealthBar& bar = *victim.GetHealthBar();
+    ASSERT_TRUE(battle.RunUntil([&] { return bar.IsShown(); }));
+    EXPECT_LT(Distance(bar.tf->Position(), victim.heathBarTransform->Position()), 0.01f);
+}
+
+TEST(Skills, AFanOfOneArrowFliesStraightAhead) {
+    TestBattle battle;
+    auto& skill = SkillOf<SprayArrowSkill>(SpawnStillHero(battle, UnitID::HERO_1));
+    skill.angle = 90;
+    skill.numberOfRay = 1;
+    const Targets targets(battle, {{-9, -1}, {0, 3}});
+    skill.Attack(0);
+    battle.Run(1);
+    EXPECT_THAT(targets.Losses(), ElementsAre(0, skill.damage));
+}
+
+TEST(Skills, TheArrowStormLandsFifteenAhead) {
+    TestBattle battle;
+    auto& skill = SpawnStillHero(battle, UnitID::HERO_1).Object().Add<ArrowStormSkill>();
+    skill.spearTemplate = ProjectileTemplate("boulder");
+    skill.speed = 50;
+    const Targets targets(battle, {{0, -3}, {0, 5}});
+    skill.Attack(0);
+    battle.Run(1.5);
+    EXPECT_THAT(targets.Losses(), ElementsAre(0, skill.damage));
 }
 
 TEST(Skills, TheFanSpreadsItsArrowsEvenly) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/computer/hero_ai.h"
+#include "game/battle/skills/skill_command.h"
 #include "game/battle/teams/team_controller.h"
 #include "game/battle/units/hero.h"
 #include "game/data/game_data.h"
+#include "game/scenes/battle/battlefield.h"
 #include "tests/game_support/test_battle.h"
 #include "tools/playtest/driver/finger.h"
 
@@ -78,6 +80,44 @@ TEST(Heroes, OneThatDiedSelectedCanBeSelectedInEachLaterLife) {
         battle.Run(2.1);
         EXPECT_EQ(battle.Manager().selection->Selection(), nullptr);
     }
+}
+
+TEST(Heroes, OneSentBeyondTheEdgeOfTheFieldStandsGuardAtTheEdge) {
+    TestBattle battle({.size = {720, 960}});
+    Finger finger(battle.host);
+    auto& hero = battle.Spawn<Hero>(UnitID::HERO_2, PLAYER, {0, -15});
+    finger.TapInWorld(hero.Position() + Axis::Up * 3.0f);
+
+    const float edge = Battlefield::Current().halfWidth;
+    finger.TapInWorld({-edge - hero.ViewRange(), 0, 8});
+    ASSERT_EQ(hero.CurrentUnitState(), &hero.GetHeroMoveToPositionState());
+    battle.Run(10);
+    EXPECT_EQ(hero.CurrentUnitState(), &hero.GetHeroAreaDefendState());
+    EXPECT_NEAR(hero.Position().x, -edge, 2.5);
+}
+
+TEST(Heroes, FourSkillCommandsQueueOneUse) {
+    TestBattle battle({.start = false});
+    auto& hero = battle.Spawn<Hero>(UnitID::HERO_1, PLAYER, {0, -15});
+    for (int press = 1; press <= 4; ++press) {
+        TestSkillCommand(hero).Execute();
+        EXPECT_EQ(hero.GetHeroSkillQueue().GetSkillCount(0), press / 4);
+    }
+    EXPECT_TRUE(battle.log.Contains("just fire skill"));
+}
+
+TEST(HeroAutopilot, InAttackStanceGoesForAnEnemyOrAnywhereInThePlayersHalf) {
+    TestBattle battle;
+    const auto& hero = battle.Spawn<Hero>(UnitID::HERO_2, ENEMY, {0, 20});
+    const Soldier& prey = battle.SpawnDummy(PLAYER, {5, -10});
+    battle.Team(ENEMY).Attack();
+    int atThePrey = 0;
+    for (int order = 0; order < 200; ++order) {
+        HeroAI::Instance()->MoveRandom();
+        atThePrey += hero.Destination() == prey.Position();
+        EXPECT_LT(hero.Destination().z, 0);
+    }
+    EXPECT_NEAR(atThePrey, 100, 25);
 }
 
 TEST(HeroAutopilot, ASecondOrderDuringAMoveIsFollowed) {

@@ -5,18 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/random.h"
+#include "engine/motion/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/particle_effect.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/button.h"
 #include "game/battle/houses/btn_buy_unit.h"
 #include "game/battle/houses/btn_upgrade.h"
 #include "game/battle/houses/house_controls.h"
 #include "game/battle/houses/house_trainning_ui.h"
-#include "game/battle/houses/process_bar_ui.h"
+#include "game/battle/houses/upgrade_button.h"
+#include "game/battle/houses/upgrade_processing_effect.h"
+#include "game/battle/timers/process_bar_ui.h"
 #include "game/battle/wallets.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"
 #include "tests/game_support/test_battle.h"
+#include "tools/playtest/driver/finger.h"
 
 namespace {
 
@@ -214,6 +220,62 @@ TEST(Houses, EachHouseKeepsItsOwnBadgeWhileItIsHidden) {
         EXPECT_EQ(house->Badge()->Amount(), isBusy ? 2 : 0);
         EXPECT_EQ(house->Badge()->tf->IsActiveInScene(), isBusy);
     }
+}
+
+TEST(Houses, PlayingAnewReturnsToTheFirstAgeWithEmptyQueuesAndTheUpgradeOnOffer) {
+    Village village(3);
+    ASSERT_EQ(village.upgrade.State(), UpgradeState::Full);
+    Village::Slot(village.barracks, 2).BuyAnUnit();
+    village.team.PlayGame();
+
+    EXPECT_EQ(village.Manager().playerPopulation.Limit(), GameData::Current().limitPopulation[0]);
+    EXPECT_EQ(village.upgrade.State(), UpgradeState::Avaible);
+    EXPECT_EQ(village.wallet.Gold(), rich);
+    EXPECT_EQ(village.barracks.Badge()->Amount(), 1) << "a reset leaves the badge's count";
+}
+
+TEST(Houses, AnUpgradeButtonInTheWorldIsFreeAndTheBuildingWorkLastsAsLongAsTheUpgrade) {
+    Village village;
+    SceneObject& lever = SceneObject::Create("Lever");
+    lever.Add<SphereCollider>().radius = 2;
+    lever.Add<UpgradeButton>().house = village.centre;
+
+    SceneObject& site = SceneObject::Create("Site");
+    auto& work = site.Add<UpgradeProcessingEffect>();
+    work.startPTS = work.processingPTS = site.Add<ParticleEffect>();
+    work.startPTS->loops = true;
+    work.startPTS->Stop();
+    work.upgradeAnim = site.Add<Animator>(
+        AnimationGraph::Make({{.clip = {"rest", 1, true}, .triggers = {"Completed"}},
+                              {.clip = {"work", 1, true}, .triggers = {"Begin"}}}));
+    village.centre.UpgradeBeginEvent.Bind(work, &UpgradeProcessingEffect::ShowEffect);
+    village.centre.UpgradeCompleteEvent.Bind(work, &UpgradeProcessingEffect::HideEffect);
+
+    Finger(village.host).TapInWorld(lever.Position());
+    village.Run(1.5);
+    EXPECT_EQ(work.upgradeAnim->StateName(), "work");
+    EXPECT_TRUE(work.startPTS->IsPlaying());
+
+    ASSERT_TRUE(village.RunUntil([&] { return village.team.Level() == 1; }));
+    village.Run(1.5);
+    EXPECT_EQ(work.upgradeAnim->StateName(), "rest");
+    EXPECT_FALSE(work.startPTS->IsPlaying());
+    EXPECT_EQ(village.wallet.Gold(), rich);
+}
+
+TEST(Houses, OneShopIsOpenAtATimeAndNoneBeforeTheBattle) {
+    TestBattle battle({.start = false});
+    HouseControls& team = battle.Manager().HousesOf(TeamID::PLAYER);
+    House& barracks = *At(team.houses, 0);
+    barracks.KnockShop();
+    EXPECT_FALSE(team.CurHouse());
+
+    battle.Manager().StartGame();
+    team.CenterHouse().KnockShop();
+    barracks.KnockShop();
+    EXPECT_EQ(team.CurHouse(), &barracks);
+    barracks.KnockShop();
+    EXPECT_FALSE(team.CurHouse());
 }
 
 }  // namespace

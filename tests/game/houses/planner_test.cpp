@@ -6,6 +6,7 @@
 
 #include "game/battle/computer/planner/bot.h"
 #include "game/battle/computer/planner/bot_actions.h"
+#include "game/battle/computer/planner/my_g_world.h"
 #include "game/battle/teams/team_controller.h"
 #include "game/battle/wallets.h"
 #include "tests/game_support/test_battle.h"
@@ -85,6 +86,52 @@ TEST(Bot, RunsItsPlanStepByStepAndPaysNothing) {
     EXPECT_EQ(battle.Manager().npcPopulation.Total(), 1);
     EXPECT_TRUE(battle.Team(TeamID::ENEMY).IsStateAttack());
     EXPECT_EQ(BattleWallet::Of(TeamID::ENEMY).Gold(), gold);
+}
+
+TEST(Bot, SetsNewGoalsOnlyAgainstAForceWorthTheNameAndNoStrongerThanItsOwn) {
+    struct Case {
+        float player, bot;
+        bool fights;
+    };
+    for (const auto [player, bot, fights] :
+         {Case{6, 6, true}, Case{7, 6, false}, Case{5, 9, false}}) {
+        SCOPED_TRACE(fmt::format("{} against {}", player, bot));
+        TestBattle battle;
+        MyGWorld::Instance().playerTotalWarPower = player;
+        MyGWorld::Instance().botTotalWarPower = bot;
+        Assemble([] {
+            SceneObject& agent = SceneObject::Create("Warlord");
+            agent.Add<Bot>();
+            AddAction<EvalueOpponet>(agent, {"weigh", 1, "", Bot::evaluated});
+            AddAction<BuyMiner>(agent, {"hire", 1, "isGoodCondition", "hasWar"});
+            AddAction<DoDefense>(agent, {"hold", 1, "", "isDefence"});
+        });
+        battle.Team(TeamID::ENEMY).Attack();
+        battle.Run(3);
+        EXPECT_EQ(battle.Manager().npcMiner.Total(), fights ? 1 : 0);
+        EXPECT_EQ(battle.Team(TeamID::ENEMY).IsStateDefend(), fights);
+    }
+}
+
+TEST_F(Planner, APlanGoesOnPastAnActionThatThrows) {
+    ExpectFailures(1);
+    Ref<MyGAgent> agent;
+    Ref<MyGAction> last;
+    Assemble([&] {
+        SceneObject& object = SceneObject::Create();
+        agent = object.Add<MyGAgent>();
+        agent->AddGoal({"goal", 1, true}, 1);
+        AddAction<UpgradeHouse>(object, {"upgrade", 1, "", "age"});
+        last = AddAction<AFK>(object, {"wait", 1, "age", "goal"});
+    });
+    host->Run(0.5);
+    EXPECT_TRUE(last->running);
+    host->Run(1);
+    EXPECT_TRUE(agent->Goals().empty());
+    EXPECT_FALSE(agent->beliefs.HasState("goal")) << "effects serve the search only";
+
+    last->ModifyEffect();
+    EXPECT_TRUE(agent->beliefs.HasState("goal"));
 }
 
 TEST(Bot, TheBattlesOwnOnlyEverEvaluates) {

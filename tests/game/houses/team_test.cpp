@@ -41,6 +41,16 @@ TEST(Formation, OnlyTheLastSoldierMovesToCloseAGap) {
     EXPECT_EQ(placeOf(line[3]), before[0]);
 }
 
+TEST(Formation, SortingSendsEverySoldierToItsPlaceAtTheNewSpacing) {
+    TestBattle battle;
+    battle.SpawnDummy(TeamID::PLAYER, {0, -20});
+    const Soldier& second = battle.SpawnDummy(TeamID::PLAYER, {-4, -20});
+    TeamArea::Instance()->SetSpaceInLine(6);
+    TeamArea::Instance()->Sort(TeamID::PLAYER, second.standingGroup);
+    battle.Run(6);
+    EXPECT_NEAR(second.Position().x, -6, 0.5);
+}
+
 TEST(Invaders, ThoseInTheRiverCountOnceOneClimbsTheBankAndUntilTheyLeaveOrDie) {
     for (const TeamID team : {TeamID::PLAYER, TeamID::ENEMY}) {
         TestBattle battle;

@@ -5,10 +5,10 @@
 #include "game/battle/computer/planner/my_g_world.h"
 
 bool EvalueOpponet::PostPerform() {
-    constexpr float negligiblePower = 5;
+    constexpr float NegligiblePower = 5;
     const MyGWorld& world = MyGWorld::Instance();
     const float opponent = world.playerTotalWarPower;
-    if (opponent > world.botTotalWarPower || opponent <= negligiblePower) {
+    if (opponent > world.botTotalWarPower || opponent <= NegligiblePower) {
         Bot::test->GEvalueOpponent();
     } else {
         Bot::test->GAttackOpponent();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "game/battle/base_process.h"
+#include "game/battle/timers/base_process.h"
 
 inline namespace engine {
 class Label;
@@ -19,7 +19,7 @@ public:
     void Setup(float battleTime, float rushSeconds);
 
     /// Whole seconds of battle time spent.
-    int TimeResult() const { return static_cast<int>(totalTime - CollapseTime()); }
+    int TimeResult() const { return static_cast<int>(totalTime - RemainingTime()); }
 
     void UpdateDebugTime(float time);
 

@@ -1,4 +1,4 @@
-#include "game/battle/battle_timer_ui.h"
+#include "game/battle/timers/battle_timer_ui.h"
 
 #include "engine/base/text.h"
 #include "engine/ui/label.h"
@@ -15,13 +15,13 @@ void BattleTimerUI::UpdateDebugTime(float time) {
 void BattleTimerUI::OnStart() {
     OnUpdateEvent.Add(this, &BattleTimerUI::UpdateDebugTime);
     StartProcess();
-    UpdateDebugTime(CollapseTime());
+    UpdateDebugTime(RemainingTime());
 }
 
 void BattleTimerUI::UpdateProcess() {
     speed = Clock::Delta();
     BaseProcess::UpdateProcess();
-    if (!isRushTime && CollapseTime() <= rushTime) {
+    if (!isRushTime && RemainingTime() <= rushTime) {
         RushTimeEvent.Raise();
         isRushTime = true;
     }

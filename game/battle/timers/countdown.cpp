@@ -1,12 +1,8 @@
-#include "game/battle/houses/countdown.h"
+#include "game/battle/timers/countdown.h"
 
 #include <utility>
 
 #include "game/battle/game_manager.h"
-
-void Countdown::OnStart() {
-    GameManager::Instance()->StartRushTimeEvent.Add(this, &Countdown::PushTime);
-}
 
 void Countdown::NewProcess(std::function<void()> callback, float time) {
     OnCompletedEvent.RemoveAll();
@@ -23,14 +19,19 @@ void Countdown::StartProcess() {
 
 void Countdown::CancelProcess() {
     isStarted = false;
-    ShowRemaining(0);
+    UpdateFill(0);
 }
 
-void Countdown::Advance() {
-    collapseTime -= Clock::Delta() * speedFactor;
-    if (collapseTime > 0) return ShowRemaining(collapseTime / totalTime);
+void Countdown::CountOff(float amount) {
+    collapseTime -= amount;
+    if (collapseTime > 0) return UpdateFill(collapseTime / totalTime);
 
+    // Emptied twice, because the completion may point the display elsewhere.
     CancelProcess();
     OnCompletedEvent.Raise();
-    ShowRemaining(0);
+    UpdateFill(0);
+}
+
+void RushedCountdown::OnStart() {
+    GameManager::Instance()->StartRushTimeEvent.Add(this, &RushedCountdown::PushTime);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "game/battle/houses/countdown.h"
+#include "game/battle/timers/countdown.h"
 
 /// A countdown without a display, which runs in every game state.
-class Process : public Countdown {
+class Process : public RushedCountdown {
 public:
     /// The remaining fraction.
     float Percent() const { return percent; }
+    void UpdateFill(float fraction) override { percent = fraction; }
 
 private:
     void OnFrame() override {
-        if (IsStarted()) Advance();
+        if (IsStarted()) CountOffFrame();
     }
-    void ShowRemaining(float fraction) override { percent = fraction; }
 
     float percent = 0;
 };
