@@ -49,8 +49,8 @@ TEST_F(LeavingABattle, AResultThatFallsDueDuringTheLoadOpensNoPageAndPaysNothing
     Press({"PausePage/WorldMap"});
     finger.Wait(0.5);
     GameManager::Instance()->TweetBattleResult(TeamID::PLAYER);
-    // The tap takes two frames, and leaves the result page less than one to wait.
-    finger.Wait(3 - 3 * host->FrameSeconds());
+    // The tap takes two frames, so the page falls due in the first frame after the load lets go.
+    finger.Wait(3 - 2 * host->FrameSeconds());
     finger.Tap("Level4");
     WaitForScene(SceneID::BATTLE_SCENE);
     EXPECT_TRUE(Records("g_gamePlayed_win").empty());
