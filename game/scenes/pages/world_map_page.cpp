@@ -1,14 +1,15 @@
 #include "game/scenes/pages/world_map_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "engine/base/text.h"
 #include "engine/motion/clip_player.h"
+#include "engine/render/picture.h"
 #include "engine/storage/config_file.h"
 #include "game/data/game_constant.h"
 #include "game/scenes/kit/kit.h"
@@ -19,7 +20,6 @@
 #include "game/screens/map/map_sheet.h"
 #include "game/screens/map/rate_ui_element.h"
 #include "game/screens/map/world_map_panel.h"
-#include "engine/render/picture.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void ReadConfig(ConfigReader& in, MapLayout& layout) {
     in.Required("nodes", layout.nodes);
     in.Check(layout.size.x > 0 && layout.size.y > 0, "size", "a positive width and height");
     in.Check(!layout.tiles.empty(), "tiles", "at least one picture");
-    in.Check(std::ranges::all_of(layout.tiles, Picture::Exists), "tiles", "names of shipped pictures");
+    in.Check(std::ranges::all_of(layout.tiles, Picture::Exists), "tiles",
+             "names of shipped pictures");
     for (const Vec2 node : layout.nodes)
         in.Check(Area{{0, 0}, layout.size}.Contains(node), "nodes", "points on the map");
 }
