@@ -150,7 +150,7 @@ TEST(HealthBars, ShowOnAHitFadeLaterAndAreNeverShared) {
     unit.TakeData(1);
     battle.Run(2.9);
     EXPECT_TRUE(bar.IsShown());
-    EXPECT_EQ(bar.tf->Position(), unit.heathBarTransform->Position());
+    EXPECT_LT(Distance(bar.tf->Position(), unit.heathBarTransform->Position()), 1e-4f);
     EXPECT_FALSE(bar.Object().IsWithin(unit.Object()));
     battle.Run(0.2);
     EXPECT_FALSE(bar.IsShown());

@@ -38,6 +38,7 @@ void Count(Soldier& unit, SideGlance& side) {
     }
     ++side.soldiers;
     if (unit.unitType == UnitType::MELEE) ++side.meleeSoldiers;
+    if (unit.id == UnitID::ARCHER_4) ++side.catapults;
     side.centre += (unit.Position() - side.centre) / static_cast<float>(side.soldiers);
 }
 

@@ -22,6 +22,7 @@ struct SideGlance {
     /// Of its soldiers, without the hero.
     int soldiers = 0;
     int meleeSoldiers = 0;
+    int catapults = 0;
     Vec3 centre{0};
 
     /// Of its soldiers and hero. Two sides of equal strength fight to a standstill.

@@ -71,6 +71,8 @@ int BattleOrders::QueueLength(UnitID unit) {
     return static_cast<int>(SlotOf(unit).house.Queue().size());
 }
 
+bool BattleOrders::IsHouseOpen(UnitID unit) { return IsSelected(SlotOf(unit).house); }
+
 bool BattleOrders::IsRaisingAge() {
     return SlotOf(UnitID::MINER).house.State() == HouseState::UPGRADE;
 }

@@ -33,6 +33,10 @@ public:
 
     /// The units that wait in the house which trains that one.
     static int QueueLength(UnitID unit);
+
+    /// Whether the house which trains that unit is the selected one.
+    static bool IsHouseOpen(UnitID unit);
+
     static bool IsRaisingAge();
     static bool IsSelected(const ISelectable& selectable);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/base/error.h"
 #include "game/battle/units/hero.h"
+#include "game/data/game_constant.h"
+#include "game/data/game_data.h"
 #include "game/scenes/battle/battlefield.h"
 #include "tools/playtest/modes/campaign/battle_glance.h"
 
@@ -22,11 +25,14 @@ constexpr float oddsToRetreat = 0.7f;
 constexpr float oddsToInvest = 0.6f;
 
 constexpr int smallestRaid = 6;
-constexpr int longestQueue = 2;
+constexpr int longestQueue = 3;
+constexpr int guardsPerCatapult = 5;
+
+/// The turns left to everything else after the hero has had its own.
+constexpr int heroPatience = 10;
 
 // In seconds.
 constexpr int stancePatience = 6;
-constexpr int heroPatience = 4;
 constexpr int lastChance = 50;      ///< What is left when a draw must be broken at any odds.
 constexpr int investmentPays = 80;  ///< With less left, a miner or an age comes too late.
 
@@ -48,6 +54,24 @@ bool CanInvest(const BattleGlance& battle) {
     if (battle.own.armyIsFull) return true;
     const bool isPressed = battle.foe.strengthAbroad > battle.own.strength * oddsToInvest;
     return !isPressed && HasOdds(battle, oddsToInvest);
+}
+
+/// The open grade that gives most for its gold and its room, at the levels that the player has.
+UnitID BestOf(const std::array<UnitID, GameConstant::MAX_AGE>& grades, int age) {
+    return std::ranges::max(std::span(grades).first(age + 1), {}, [](UnitID unit) {
+        const BattleGameData& rows = GameData::Current().battleGameData;
+        const auto& row = rows.GetUnitData(unit, TeamID::PLAYER)->As<SoldierUpgradeData>();
+        return static_cast<float>(row.hp * row.damage) / row.attackSpeed /
+               static_cast<float>(row.price * row.space);
+    });
+}
+
+/// A catapult's worth is in its blast, which pays against a crowd and behind a guard.
+bool WantsCatapult(const BattleGlance& battle) {
+    const SideGlance& own = battle.own;
+    return At(archerByAge, own.age) == UnitID::ARCHER_4 && battle.foe.soldiers >= smallestRaid &&
+           (own.catapults + 1) * guardsPerCatapult <= own.soldiers &&
+           BattleOrders::QueueLength(UnitID::ARCHER_4) == 0;
 }
 
 /// Behind the soldiers, who take the blows; at home when it is badly hurt.
@@ -78,15 +102,13 @@ bool Commander::ChooseStance(const BattleGlance& battle) {
 
 bool Commander::LeadHero(const BattleGlance& battle) {
     const Hero* hero = battle.own.hero;
-    if (!hero || battle.secondsSpent < heroLeftAloneUntil) return false;
+    if (!hero || --turnsBeforeHero > 0) return false;
     const Vec3 post = HeroPost(battle.own);
     if (glm::distance(hero->Destination(), post) < hero->ViewRange() / 2) return false;
 
     const bool wasSelected = BattleOrders::IsSelected(*hero);
     if (!orders.SendHero(*hero, post)) return false;
-    if (wasSelected || !BattleOrders::IsSelected(*hero)) {
-        heroLeftAloneUntil = battle.secondsSpent + heroPatience;
-    }
+    if (wasSelected || !BattleOrders::IsSelected(*hero)) turnsBeforeHero = heroPatience;
     return true;
 }
 
@@ -103,14 +125,16 @@ bool Commander::Spend(const BattleGlance& battle) {
 
 bool Commander::Recruit(const BattleGlance& battle) {
     const SideGlance& own = battle.own;
-    const UnitID melee = At(meleeByAge, own.age);
-    const UnitID archer = At(archerByAge, own.age);
+    const UnitID melee = BestOf(meleeByAge, own.age);
+    const UnitID archer = WantsCatapult(battle) ? UnitID::ARCHER_4 : BestOf(archerByAge, own.age);
     const int meleeQueue = BattleOrders::QueueLength(melee);
     const int archerQueue = BattleOrders::QueueLength(archer);
     if (std::min(meleeQueue, archerQueue) >= longestQueue) return false;
 
+    // As many shields as bows, but a second order in the open house saves a tap.
     const int archers = own.soldiers - own.meleeSoldiers;
-    const bool needsShields = own.meleeSoldiers + meleeQueue <= archers + archerQueue;
+    const int meleeLead = own.meleeSoldiers + meleeQueue - archers - archerQueue;
+    const bool needsShields = meleeLead < (BattleOrders::IsHouseOpen(archer) ? 0 : 2);
     const bool trainsMelee =
         archerQueue >= longestQueue || (needsShields && meleeQueue < longestQueue);
     return orders.Train(trainsMelee ? melee : archer);

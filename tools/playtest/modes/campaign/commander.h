@@ -24,7 +24,7 @@ private:
     BattleOrders orders;
     PlayStyle style;
     int stanceHeldUntil = 0;
-    int heroLeftAloneUntil = 0;
+    int turnsBeforeHero = 0;
 };
 
 }  // namespace Playtest
