@@ -34,7 +34,8 @@ const Json* FindField(const Json* record, std::string_view name) {
 /// The parser would let the later of two equal names win without a word.
 Json ParseRefusingRepeats(std::string_view text, std::string_view file) {
     std::vector<std::set<std::string>> openRecords;
-    const auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    const auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > DeepestJsonNesting) Refuse(file, {}, "nested too deeply");
         if (event == Json::parse_event_t::object_start) openRecords.emplace_back();
         if (event == Json::parse_event_t::object_end) openRecords.pop_back();
         if (event == Json::parse_event_t::key) {

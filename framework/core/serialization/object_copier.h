@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/ref.h"
@@ -19,7 +21,13 @@ template <class T>
 inline constexpr bool IsSerializable<std::optional<T>> = IsSerializable<T>;
 
 template <class T>
+inline constexpr bool IsSerializable<std::vector<T>> = IsSerializable<T>;
+
+template <class T>
 inline constexpr bool IsSerializable<Ref<T>> = false;
+
+template <class T>
+inline constexpr bool IsSerializable<std::shared_ptr<T>> = false;
 
 /// Deep copies. Each throws Error for a type that is not serializable, even when given none.
 namespace ObjectCopier {
@@ -37,9 +45,11 @@ T Clone(const T& source) {
     }
 }
 
+/// Also throws for an object of a class derived from `T`, of which it could copy only a part.
 template <class T>
 std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
-    if (!IsSerializable<T>) ThrowNotSerializable();
+    const T* const object = source.get();
+    if (!IsSerializable<T> || (object && typeid(*object) != typeid(T))) ThrowNotSerializable();
     return source ? std::make_shared<T>(Clone(*source)) : nullptr;
 }
 

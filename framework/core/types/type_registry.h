@@ -55,8 +55,8 @@ private:
 /// The classes that can be scanned, made by type and listed. C++ knows none of this at run time,
 /// so each is entered by hand:
 ///
-///     TypeRegistry::Instance().Add<Goblin, Monster>("Bestiary").methods = {{"Bite", "void
-///     Bite()"}};
+///     TypeRecord& goblin = TypeRegistry::Instance().Add<Goblin, Monster>("Bestiary");
+///     goblin.methods = {{"Bite", "void Bite()"}};
 class TypeRegistry {
 public:
     static TypeRegistry& Instance();

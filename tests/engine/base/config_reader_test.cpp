@@ -62,6 +62,7 @@ TEST(ConfigReader, ReadsNestedValuesAndKeepsDefaults) {
 }
 
 TEST(ConfigReader, NamesTheFileTheFieldAndWhatWasExpected) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     struct Case {
         std::string_view text, message;
     };
@@ -81,6 +82,7 @@ TEST(ConfigReader, NamesTheFileTheFieldAndWhatWasExpected) {
               "gates.Left: expected a list of 3, found a list of 2"},
              {R"({"waves": {}})", "waves: expected a list, found a record"},
              {R"({"sky": "#000", "sky": "#FFF"})", "sky: written twice"},
+             {deep, "nested too deeply"},
              {"[]", "expected a record, found a list of 0"},
              {"{\n\"sky\" 1}", "parse error at line 2"}}) {
         EXPECT_THAT([text] { ReadLevel(text); }, testing::ThrowsMessage<Error>(testing::StartsWith(

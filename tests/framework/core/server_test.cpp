@@ -141,4 +141,17 @@ TEST(WebReply, TellsTheServicesErrorsFromItsFailures) {
     EXPECT_EQ(read(R"({"a":)" + deep + R"(,"b":1,"c":2})").breakPoint, BreakPoint::JsonParseError);
 }
 
+TEST(WebReply, WithAFloodOfKeysIsRefusedButALongListOfRecordsIsRead) {
+    std::string keys = "{", records = "[";
+    for (int i = 0; i < 5000; ++i) {
+        keys += '"' + std::to_string(i) + "\":0,";
+        records += R"({"at":"12:30"},)";
+    }
+    keys.back() = '}';
+    records.back() = ']';
+    EXPECT_EQ(WebRequest::ReadReply({.status = 200, .body = keys}).breakPoint,
+              WebRequest::BreakPoint::JsonParseError);
+    EXPECT_FALSE(WebRequest::ReadReply({.status = 200, .body = records}).error);
+}
+
 }  // namespace

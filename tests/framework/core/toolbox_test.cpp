@@ -1,13 +1,18 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
+#include "engine/host/screen.h"
 #include "engine/render/debug_lines.h"
 #include "framework/core/diagnostics/benchmark.h"
 #include "framework/core/diagnostics/dev_setting.h"
+#include "framework/core/diagnostics/display_fps.h"
 #include "framework/core/drawing/debug_draw.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/locator/service_locator_lazy.h"
 #include "framework/core/scenes/scene_loader.h"
 #include "framework/core/types/type_utils.h"
+#include "framework/core/utilities/misc_helper.h"
 #include "framework/core/waits/custom_wait.h"
 #include "tests/support/engine_test.h"
 
@@ -92,6 +97,42 @@ TEST_F(Toolbox, ALoadWithAFixedTimeRisesFromZeroToOneBeforeTheSceneAppears) {
     EXPECT_TRUE(Scenes::IsLoaded(scene));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(std::pair(progress.front(), progress.back()), std::pair(0.0f, 1.0f));
+}
+
+TEST_F(Toolbox, ASceneWaitsForItsCallerToShowItAndTakesItsObjectsAlongWhenUnloaded) {
+    Scenes::Register("Cave", [] { SceneObject::Create("Bat"); });
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    const auto load = SceneLoader::LoadScene("Cave", true, /*autoActive=*/false, {}, count);
+    host->Run(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(SceneObject::FindNamed("Bat"));
+    load->heldBack = false;
+    host->Run(1);
+    EXPECT_TRUE(SceneObject::FindNamed("Bat"));
+
+    SceneLoader::UnloadScene("Cave", {}, count);
+    ASSERT_TRUE(host->RunUntil([&] { return completions == 2; }));
+    EXPECT_FALSE(SceneObject::FindNamed("Bat"));
+    EXPECT_FALSE(SceneLoader::UnloadScene("Cave", {}, count));
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(Toolbox, TheShownFrameTimeClosesATenthOfTheGapEachFrame) {
+    const DisplayFPS& display = SceneObject::Create().Add<DisplayFPS>();
+    host->Step(2);
+    EXPECT_NEAR(display.DeltaTime(), 0.19 * host->FrameSeconds(), 1e-6);
+}
+
+TEST_F(Toolbox, ReportsGiveTheRealMemoryAndSafeArea) {
+    EXPECT_THAT(MiscHelper::LogMemoryUsages(false),
+                testing::AllOf(testing::MatchesRegex("(\n[^\n]+\\[[a-z]+\\]: [0-9]+mb){5}"),
+                               testing::Not(testing::HasSubstr("[resident]: 0mb"))));
+
+    DevSetting::Instance().SetEnableLog(true);
+    Screen::SetSafeArea({{0, 20}, {540, 900}});
+    MiscHelper::LogScreenSafeArea();
+    EXPECT_TRUE(log.Contains("Top: (width:0, height:30)\nOffset Bottom: (width:0, height:-10)"));
 }
 
 TEST_F(Toolbox, ASecondBenchmarkStartsAfresh) {

@@ -67,6 +67,25 @@ TEST_F(DataTree, AnUnreadableTextIsLoggedAndGivesTheDefault) {
     EXPECT_EQ(data.name->Value(), "");
 }
 
+TEST_F(DataTree, AStoredNumberThatDoesNotFitIsUnreadableAndNotWrappedRound) {
+    const auto load = [&](std::string_view number) {
+        saver.Set("0.6", "[" + std::string(number) + "]");
+        saver.Set("0.7", R"({"l":)" + std::string(number) + "}");
+        data.Reload(false);
+    };
+    for (const char* number : {"2147483648", "-2147483649", "18446744073709551615", "1e300"}) {
+        load(number);
+        EXPECT_THAT(data.steps->GetValues(), ElementsAre(1)) << number;
+        EXPECT_FALSE(data.worn->Value()) << number;
+    }
+    for (const auto& [number, value] :
+         {std::pair("2147483647", 2147483647), {"-7", -7}, {"2e3", 2000}}) {
+        load(number);
+        EXPECT_THAT(data.steps->GetValues(), ElementsAre(value));
+        EXPECT_EQ(data.worn->Value().value().Level(), value);
+    }
+}
+
 TEST_F(DataTree, AnItemWhoseWriteFailedStaysChanged) {
     DataGroup group(1);
     const auto number = group.AddData<IntegerData>(0);
