@@ -53,6 +53,14 @@ std::unique_ptr<StoreClient> StoreClient::MakeLocal() { return std::make_unique<
 
 LocalStore::LocalStore() { LoadConfig("config/store.json", catalogue); }
 
+std::vector<StorePurchase> LocalStore::OpenPurchases() {
+    std::vector<StorePurchase> purchases;
+    for (const auto& [transaction, productId] : Journal().OpenPurchases()) {
+        purchases.push_back({transaction, productId});
+    }
+    return purchases;
+}
+
 void LocalStore::Connect(std::vector<std::string> productIds) {
     due.emplace_back([this, ids = std::move(productIds)] { FinishConnecting(ids); });
 }
@@ -87,9 +95,7 @@ void LocalStore::Complete(const StorePurchase& purchase) { Journal().Close(purch
 
 void LocalStore::RedeliverOpenPurchases() {
     if (products.empty()) return;
-    for (const auto& [transaction, productId] : Journal().OpenPurchases()) {
-        Deliver({transaction, productId});
-    }
+    for (const StorePurchase& purchase : OpenPurchases()) Deliver(purchase);
 }
 
 void LocalStore::Restore(std::function<void(bool)> done) {

@@ -27,6 +27,9 @@ public:
     /// Throws when the catalogue is missing or has a flaw.
     LocalStore();
 
+    /// Those that were paid for and have not been completed, oldest first.
+    static std::vector<StorePurchase> OpenPurchases();
+
     void Connect(std::vector<std::string> productIds) override;
     const StoreProduct* FindProduct(std::string_view id) const override;
     void Buy(std::string_view productId) override;

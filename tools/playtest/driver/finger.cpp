@@ -146,6 +146,7 @@ void Finger::Step() {
         throw Error("The frame loop caught a failure in frame {}, at {:.2f} s.", Clock::Frame(),
                     Clock::RealNow());
     }
+    if (afterFrame) afterFrame();
 }
 
 int Finger::FramesIn(double seconds) const {

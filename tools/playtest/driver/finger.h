@@ -23,6 +23,9 @@ public:
     /// Whether a failure that the frame loop catches is thrown on from here.
     bool stopsAtFailures = true;
 
+    /// Runs after every frame, and may throw.
+    std::function<void()> afterFrame;
+
     // Waiting.
 
     void Wait(double seconds);

@@ -1,112 +1,91 @@
 #include "tools/playtest/driver/monkey.h"
 
-#include <deque>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "engine/base/error.h"
-#include "engine/base/random.h"
 #include "engine/host/screen.h"
-#include "engine/scene/clock.h"
 #include "tools/playtest/driver/finger.h"
 
 namespace Playtest {
 namespace {
 
 constexpr double stallLimit = 60;
-constexpr std::size_t gesturesRemembered = 12;
-
-class Monkey {
-public:
-    // A stream of its own, and not the same numbers that the game draws from that seed.
-    Monkey(Finger& finger, std::uint64_t seed) : finger(finger), random(~seed) {}
-
-    void Act() {
-        LookAround();
-        const int roll = random.Int(0, 100);
-        if (roll < 68 && !controls.empty()) {
-            const VisibleControl& control =
-                controls[random.Int(0, static_cast<int>(controls.size()))];
-            Tap(*control.tapPoint, control.object->Describe());
-        } else if (roll < 84) {
-            Tap(AnyPoint(), "the screen");
-        } else if (roll < 94) {
-            Drag();
-        } else if (roll < 98) {
-            Note("back");
-            finger.Back();
-        } else {
-            LeaveAndReturn();
-        }
-        // Mostly hasty, to catch pages in mid-transition; now and then patient.
-        finger.Wait(random.Float(0, random.Unit() < 0.1f ? 4.0f : 0.4f));
-    }
-
-    std::string History() const { return fmt::format("{}", fmt::join(history, "\n")); }
-
-private:
-    void LookAround() {
-        controls = VisibleControls();
-        std::erase_if(controls, [](const VisibleControl& c) { return !c.CanBeTapped(); });
-        if (!controls.empty()) lastSawControl = Clock::RealNow();
-        if (Clock::RealNow() - lastSawControl > stallLimit) {
-            throw Error("No control could be tapped for {} s.", stallLimit);
-        }
-    }
-
-    Vec2 AnyPoint() { return Vec2{random.Unit(), random.Unit()} * Screen::Size(); }
-
-    void Tap(Vec2 point, const std::string& target) {
-        const bool twice = random.Unit() < 0.15f;
-        Note(fmt::format("{} {} at {:.0f} {:.0f}", twice ? "double-tap" : "tap", target, point.x,
-                         Screen::Size().y - point.y));
-        finger.TapAt(point);
-        if (twice) finger.TapAt(point);
-    }
-
-    void Drag() {
-        const Vec2 from = AnyPoint();
-        const Vec2 to = AnyPoint();
-        Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, Screen::Size().y - from.y,
-                         to.x, Screen::Size().y - to.y));
-        finger.Drag(from, to, random.Float(0.05f, 0.6f));
-    }
-
-    void LeaveAndReturn() {
-        Note("background and foreground");
-        finger.Background();
-        finger.Wait(random.Float(0, 600));
-        finger.Foreground();
-    }
-
-    void Note(const std::string& gesture) {
-        history.push_back(fmt::format("{:9.2f} s  {}", Clock::RealNow(), gesture));
-        if (history.size() > gesturesRemembered) history.pop_front();
-    }
-
-    Finger& finger;
-    RandomStream random;
-    std::vector<VisibleControl> controls;
-    std::deque<std::string> history;
-    double lastSawControl = Clock::RealNow();
-};
+constexpr std::size_t gesturesRemembered = 16;
 
 }  // namespace
 
+void Monkey::Act() {
+    LookAround();
+    ++gestures;
+    const int roll = random.Int(0, 100);
+    if (roll < 68 && !controls.empty()) {
+        const VisibleControl& control = controls[random.Int(0, static_cast<int>(controls.size()))];
+        Tap(*control.tapPoint, control.object->Describe());
+    } else if (roll < 84) {
+        Tap(AnyPoint(), "the screen");
+    } else if (roll < 94) {
+        Drag();
+    } else if (roll < 98) {
+        Note("back");
+        finger.Back();
+    } else {
+        LeaveAndReturn();
+    }
+    // Mostly hasty, to catch pages in mid-transition; now and then patient.
+    finger.Wait(random.Float(0, random.Unit() < 0.1f ? 4.0f : 0.4f));
+}
+
+void Monkey::Repeat(double seconds, const std::function<void()>& turn) {
+    try {
+        for (const double end = Clock::RealNow() + seconds; Clock::RealNow() < end;) turn();
+    } catch (const Error& failure) {
+        throw Error("{} The last gestures:\n{}", failure.what(), fmt::join(history, "\n"));
+    }
+}
+
+void Monkey::Note(const std::string& gesture) {
+    history.push_back(fmt::format("{:9.2f} s  {}", Clock::RealNow(), gesture));
+    if (history.size() > gesturesRemembered) history.pop_front();
+}
+
+void Monkey::LookAround() {
+    controls = VisibleControls();
+    std::erase_if(controls, [](const VisibleControl& c) { return !c.CanBeTapped(); });
+    if (!controls.empty()) lastSawControl = Clock::RealNow();
+    if (Clock::RealNow() - lastSawControl > stallLimit) {
+        throw Error("No control could be tapped for {} s.", stallLimit);
+    }
+}
+
+Vec2 Monkey::AnyPoint() { return Vec2{random.Unit(), random.Unit()} * Screen::Size(); }
+
+void Monkey::Tap(Vec2 point, const std::string& target) {
+    const bool twice = random.Unit() < 0.15f;
+    Note(fmt::format("{} {} at {:.0f} {:.0f}", twice ? "double-tap" : "tap", target, point.x,
+                     Screen::Size().y - point.y));
+    finger.TapAt(point);
+    if (twice) finger.TapAt(point);
+}
+
+void Monkey::Drag() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, Screen::Size().y - from.y, to.x,
+                     Screen::Size().y - to.y));
+    finger.Drag(from, to, random.Float(0.05f, 0.6f));
+}
+
+void Monkey::LeaveAndReturn() {
+    Note("background and foreground");
+    finger.Background();
+    finger.Wait(random.Float(0, 600));
+    finger.Foreground();
+}
+
 int PlayAtRandom(Finger& finger, double seconds, std::uint64_t seed) {
     Monkey monkey(finger, seed);
-    int gestures = 0;
-    try {
-        for (const double end = Clock::RealNow() + seconds; Clock::RealNow() < end; ++gestures) {
-            monkey.Act();
-        }
-    } catch (const Error& failure) {
-        throw Error("{} The last gestures:\n{}", failure.what(), monkey.History());
-    }
-    return gestures;
+    monkey.Repeat(seconds, [&] { monkey.Act(); });
+    return monkey.Gestures();
 }
 
 }  // namespace Playtest

@@ -12,12 +12,6 @@
 namespace Playtest {
 namespace {
 
-/// A copy goes by the name of its template.
-std::string_view PlainName(const SceneObject& object) {
-    const std::string_view name = object.Name();
-    return name.substr(0, name.find(" (copy)"));
-}
-
 bool HasPath(const SceneObject& object, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (PlainName(object) != path.substr(slash + 1)) return false;
@@ -76,6 +70,11 @@ bool IsShown(const Label& label) {
 }
 
 }  // namespace
+
+std::string_view PlainName(const SceneObject& object) {
+    const std::string_view name = object.Name();
+    return name.substr(0, name.find(" (copy)"));
+}
 
 std::vector<VisibleControl> VisibleControls() {
     std::vector<VisibleControl> controls;

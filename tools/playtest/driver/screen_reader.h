@@ -24,6 +24,9 @@ struct VisibleControl {
     bool CanBeTapped() const { return usable && tapPoint; }
 };
 
+/// A copy goes by the name of its template.
+std::string_view PlainName(const SceneObject& object);
+
 /// In the order of the scene's tree, the covered and the disabled ones included.
 std::vector<VisibleControl> VisibleControls();
 

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "tools/playtest/driver/monkey.h"
 #include "tools/playtest/driver/script.h"
 #include "tools/playtest/modes/campaign/campaign.h"
+#include "tools/playtest/modes/faults/game_monkey.h"
+#include "tools/playtest/modes/faults/kills.h"
+#include "tools/playtest/modes/faults/victim.h"
 #include "tools/playtest/modes/playthrough.h"
+#include "tools/playtest/modes/prepared_save.h"
 #include "tools/playtest/modes/shots.h"
 
 namespace Playtest {
@@ -26,6 +30,7 @@ public:
         AddScript();
         AddCampaign();
         AddMonkey();
+        AddKills();
         AddShots();
     }
 
@@ -86,10 +91,33 @@ private:
         mode.add_option("--minutes", minutes, "Of game time")
             ->required()
             ->check(CLI::PositiveNumber);
+        mode.add_option("--level", startingLevel, "Begin from a made-up save at this level")
+            ->check(CLI::Range(1, GameConstant::MaxLevel))
+            ->excludes("--data-dir");
+        mode.add_option("--draw", framesPerDraw, "Draw one frame in so many")
+            ->check(CLI::PositiveNumber);
         mode.callback([this] {
-            Playthrough game(settings);
-            out << PlayAtRandom(game.finger, minutes * 60, settings.seed) << " gestures\n";
+            Playthrough game(settings, [this] { SaveSeasonedPlayer(startingLevel); });
+            const auto draw = [&] {
+                if (framesPerDraw > 0 && Clock::Frame() % framesPerDraw == 0) game.host.Draw();
+            };
+            Print(PlayGameAtRandom(game.finger, {minutes * 60, settings.seed, draw}));
         });
+    }
+
+    void AddKills() {
+        CLI::App& mode = AddMode("kills", "Kills the game at random moments and audits its save");
+        mode.add_option("--count", kills, "Of kills")->required()->check(CLI::PositiveNumber);
+        mode.callback([this] { Print(KillAndAudit(settings, kills)); });
+
+        // An empty group keeps it out of the help.
+        AddMode("victim", "One life of `kills`").group("")->callback([this] {
+            PlayUntilKilled(settings);
+        });
+    }
+
+    void Print(const Tally& tally) {
+        for (const auto& [name, count] : tally) out << fmt::format("{:7} {}\n", count, name);
     }
 
     void AddShots() {
@@ -108,6 +136,9 @@ private:
     std::string shotsFolder;
     std::string tour;
     double minutes = 0;
+    int startingLevel = 1;
+    int framesPerDraw = 0;
+    int kills = 0;
 };
 
 }  // namespace

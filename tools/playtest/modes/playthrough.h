@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/host/headless_host.h"
 #include "game/scenes/game.h"
 #include "tools/playtest/driver/finger.h"
@@ -9,7 +11,7 @@ namespace Playtest {
 /// The real game, just launched in a headless host, with a finger on it.
 struct Playthrough {
     /// `prepare` may write a save for the game to find.
-    explicit Playthrough(const HeadlessSettings& settings, void (*prepare)() = nullptr)
+    explicit Playthrough(const HeadlessSettings& settings, const std::function<void()>& prepare = {})
         : host(settings) {
         if (prepare) prepare();
         InstallGame();

@@ -41,4 +41,16 @@ void SaveVeteran(int level) {
     for (const UnitID unit : AllUnits) SaveUnit(unit, GameConstant::MaxUnitLevel(unit));
 }
 
+void SaveSeasonedPlayer(int level) {
+    if (level == 1) return;
+    level > tutorialLevels.back() ? SaveProgress(level) : SaveProgressBeforeTutorial(level);
+    for (const UnitID unit : AllUnits) {
+        if (!UserData::GetUnitUnlockState(unit)) continue;
+        SaveUnit(unit, GameConstant::MaxUnitLevel(unit) * level / (GameConstant::MaxLevel + 1),
+                 5 * level);
+    }
+    UserData::SetGold(300 * level);
+    UserData::SetGem(20 * level);
+}
+
 }  // namespace Playtest

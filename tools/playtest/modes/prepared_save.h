@@ -17,4 +17,8 @@ void SaveUnit(UnitID unit, int level, int cards = 0);
 /// `SaveProgress` with every unit at its top level: an army that no tuning of a level withstands.
 void SaveVeteran(int level);
 
+/// A player who has come that far and not yet played it, with an army and savings to match. At
+/// level 1 that is a new player, of whom nothing is saved.
+void SaveSeasonedPlayer(int level);
+
 }  // namespace Playtest
