@@ -11,7 +11,8 @@ namespace Playtest {
 /// The real game, just launched in a headless host, with a finger on it.
 struct Playthrough {
     /// `prepare` may write a save for the game to find.
-    explicit Playthrough(const HeadlessSettings& settings, const std::function<void()>& prepare = {})
+    explicit Playthrough(const HeadlessSettings& settings,
+                         const std::function<void()>& prepare = {})
         : host(settings) {
         if (prepare) prepare();
         InstallGame();

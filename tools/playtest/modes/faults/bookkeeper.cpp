@@ -59,7 +59,8 @@ Bookkeeper::Balance Bookkeeper::Unexplained(const Holdings& now) const {
         const int added = At(now.owed, item) - At(held.owed, item);
         if (added != 0) AccountForItem(item, added, rest);
     }
-    const bool heroIsGiven = held.highestLevel < FirstHeroLevel && now.highestLevel >= FirstHeroLevel;
+    const bool heroIsGiven =
+        held.highestLevel < FirstHeroLevel && now.highestLevel >= FirstHeroLevel;
     for (const UnitID unit : AllUnits) {
         const int index = UnitIndex(unit);
         rest.CardsOf(unit) += now.cards[index] - held.cards[index];
@@ -76,7 +77,8 @@ void Bookkeeper::AccountForItem(IAPItemID item, int added, Balance& rest) const 
     const GameData& data = GameData::Current();
     const PackageInfor& offer = RecordOf(data.shopData.shopInfors, static_cast<int>(item));
     if (!IsChestId(item)) {
-        if (added < 0) (item < IAPItemID::crystal_1 ? rest.gold : rest.gems) += added * offer.reward;
+        if (added < 0)
+            (item < IAPItemID::crystal_1 ? rest.gold : rest.gems) += added * offer.reward;
     } else if (added > 0) {
         if (item != ChestData::VideoChest) rest.gems += Parse<int>(offer.cost);
     } else {

@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::string_view VideoClose = "AdClose";
 constexpr auto WaysOut = std::to_array<std::string_view>(
-    {"StoreBuy", "NoticeClose", "PurchaseAlertClose", "ChestClose", "HeroClose",
-     "SettingsClose", "DailyGiftClose", "UnlockNotice/Close", "Resume"});
+    {"StoreBuy", "NoticeClose", "PurchaseAlertClose", "ChestClose", "HeroClose", "SettingsClose",
+     "DailyGiftClose", "UnlockNotice/Close", "Resume"});
 constexpr auto WaysToBattle = std::to_array<std::string_view>({"MapPlay", "OpenMap", "TabHome"});
 constexpr auto WaysIntoTheFight = std::to_array<std::string_view>({"MapBack", "Play"});
 constexpr auto WaysFromResult = std::to_array<std::string_view>(
@@ -54,8 +54,14 @@ void Guide::Begin(bool fights) {
 void Guide::PlanErrands() {
     const int chest = random.Int(1, 4);
     const UnitID unit = At(AllUnits, random.Int(0, UnitIndex(UnitID::HERO_1)));
-    errands = {"TabShop", fmt::format("Buy_CHEST_{}", chest), fmt::format("Open_CHEST_{}", chest),
-               "TabUnits", "Card_" + NameOf(unit), "LevelUp", "LevelUp", "Evolve"};
+    errands = {"TabShop",
+               fmt::format("Buy_CHEST_{}", chest),
+               fmt::format("Open_CHEST_{}", chest),
+               "TabUnits",
+               "Card_" + NameOf(unit),
+               "LevelUp",
+               "LevelUp",
+               "Evolve"};
 }
 
 std::optional<std::string_view> Guide::Step() {

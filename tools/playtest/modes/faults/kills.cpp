@@ -94,7 +94,8 @@ void Count(const LastWords& words, const Holdings& found, Tally& tally) {
     ++tally["kills"];
     if (IsOwedAPack(found)) ++tally["with a pack still to be credited"];
     if (!words.underWay) return;
-    ++tally[found == words.committed ? "in a commit that was not made" : "in a commit that was made"];
+    ++tally[found == words.committed ? "in a commit that was not made"
+                                     : "in a commit that was made"];
     ++tally[fmt::format("in the commit of: {}", NameOfChange(words.committed, *words.underWay))];
 }
 
@@ -110,9 +111,10 @@ Holdings AuditRestart(const HeadlessSettings& settings, const LastWords& words) 
     if (!Storage::Problems().empty()) throw Error(Storage::Problems().front().message);
     const Holdings found = Holdings::Read();
     if (found != words.committed && found != words.underWay) {
-        throw Error("The save is not as it was committed.\nCommitted: {}\nUnder way: {}\nFound:     {}",
-                    words.committed.Describe(),
-                    words.underWay ? words.underWay->Describe() : "nothing", found.Describe());
+        throw Error(
+            "The save is not as it was committed.\nCommitted: {}\nUnder way: {}\nFound:     {}",
+            words.committed.Describe(), words.underWay ? words.underWay->Describe() : "nothing",
+            found.Describe());
     }
 
     Bookkeeper bookkeeper;

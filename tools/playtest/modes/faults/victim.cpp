@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-
 #include <csignal>
 #include <ctime>
 #include <ratio>
@@ -33,7 +32,8 @@ void KillIn(float seconds) {
     event.sigev_notify = SIGEV_SIGNAL;
     event.sigev_signo = SIGKILL;
     const auto nanoseconds = static_cast<long>(seconds * 1e9) + 1;
-    const itimerspec delay{.it_value = {nanoseconds / std::nano::den, nanoseconds % std::nano::den}};
+    const itimerspec delay{
+        .it_value = {nanoseconds / std::nano::den, nanoseconds % std::nano::den}};
     timer_t timer{};
     if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 ||
         timer_settime(timer, 0, &delay, nullptr) != 0) {
