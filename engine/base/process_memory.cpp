@@ -23,4 +23,10 @@ ProcessMemory ProcessMemory::Measure() {
 
 void ProcessMemory::ReleaseUnused() { malloc_trim(0); }
 
+void ProcessMemory::KeepLargeBlocksApart() {
+    constexpr int Large = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+    mallopt(M_TRIM_THRESHOLD, 2 * Large);
+}
+
 }  // namespace engine

@@ -15,6 +15,10 @@ struct ProcessMemory {
 
     /// Has the allocator give back to the system what it can.
     static void ReleaseUnused();
+
+    /// From now on a large block goes back to the system when it is freed. Otherwise the pixels of
+    /// pictures that have long been uploaded stay resident as holes in the heap.
+    static void KeepLargeBlocksApart();
 };
 
 }  // namespace engine

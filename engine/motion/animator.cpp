@@ -48,8 +48,10 @@ float Animator::LengthOf(std::string_view clipName) const {
 }
 
 void Animator::OnDisable() {
+    constexpr std::size_t UsualTriggers = 4;
     Playback::OnDisable();
     triggers.clear();
+    triggers.reserve(UsualTriggers);  // A pooled animator then plays without allocating.
     CutTo(graph->States().front());
 }
 

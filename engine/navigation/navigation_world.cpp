@@ -57,6 +57,7 @@ void NavigationWorld::Bake() {
 }
 
 void NavigationWorld::Step(float seconds) {
+    if (stale) Bake();  // With the scene's first frame, rather than when someone first walks.
     if (seconds == 0) return;
     walkers.clear();
     agents.ForEach([this](Agent& agent) {

@@ -148,12 +148,6 @@ float BoundingRadius(const CollisionShape& shape) {
     return capsule.radius + glm::length(capsule.reach);
 }
 
-float CoreRadius(const CollisionShape& shape) {
-    const auto* box = std::get_if<BoxShape>(&shape);
-    if (!box) return std::get<CapsuleShape>(shape).radius;
-    return std::min({box->halfSize.x, box->halfSize.y, box->halfSize.z});
-}
-
 bool ShapesTouch(const CollisionShape& a, const CollisionShape& b) { return GapBetween(a, b) <= 0; }
 
 std::optional<float> TravelUntilTouch(CollisionShape mover, Vec3 travel,

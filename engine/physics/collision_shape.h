@@ -30,9 +30,6 @@ CollisionShape Shifted(CollisionShape shape, Vec3 offset);
 /// The radius of the sphere about the centre that holds the whole shape.
 float BoundingRadius(const CollisionShape& shape);
 
-/// The radius of the largest sphere about the centre that the shape holds.
-float CoreRadius(const CollisionShape& shape);
-
 /// Shapes that only just meet count as touching.
 bool ShapesTouch(const CollisionShape& a, const CollisionShape& b);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/guarded.h"
@@ -12,6 +13,9 @@ namespace {
 
 using SlotSet = std::vector<std::uint64_t>;
 constexpr std::size_t SlotsPerWord = 64;
+
+/// Slots are added this many at a time, so that the sets of them seldom have to grow.
+constexpr std::size_t SlotsPerGrowth = 4 * SlotsPerWord;
 
 float Square(float value) { return value * value; }
 
@@ -37,11 +41,51 @@ CollisionWorld::CollisionWorld() {
     Engine::Current().During(Phase::Sweeps, [this] { TestMovedFastTriggers(); });
 }
 
+void CollisionWorld::BodyList::Clear() {
+    bodies.clear();
+    for (std::vector<float>* field : {&x, &y, &z, &reach, &radius}) field->clear();
+}
+
+void CollisionWorld::BodyList::Add(std::size_t slot, const CollisionShape& shape) {
+    constexpr float Upright = 1e-5f;
+    const auto* capsule = std::get_if<CapsuleShape>(&shape);
+    const bool isPillar = capsule && std::abs(capsule->reach.x) + std::abs(capsule->reach.z) < Upright;
+    const Vec3 centre = CentreOf(shape);
+    bodies.push_back({slot, isPillar, shape});
+    x.push_back(centre.x);
+    y.push_back(centre.y);
+    z.push_back(centre.z);
+    reach.push_back(isPillar ? std::abs(capsule->reach.y) : 0);
+    radius.push_back(isPillar ? capsule->radius : BoundingRadius(shape));
+}
+
+void CollisionWorld::BodyList::MarkTouched(Vec3 centre, float sphereRadius,
+                                           std::span<std::int32_t> marks) const {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float beyondEnd = std::max(std::abs(y[i] - centre.y) - reach[i], 0.0f);
+        marks[i] = Square(x[i] - centre.x) + Square(beyondEnd) + Square(z[i] - centre.z) <=
+                   Square(sphereRadius + radius[i]);
+    }
+}
+
+void CollisionWorld::Grow() {
+    const std::size_t count = watchers.size() + SlotsPerGrowth;
+    touching.resize(count / SlotsPerWord);
+    watchers.resize(count);
+    for (SlotSet& set : watchers) set.resize(touching.size());
+    marks.resize(count);
+    nearby.resize(count + 1);
+    arrivals.reserve(count);
+    for (auto* list : {&freeSlots, &vacatedSlots}) list->reserve(count);
+}
+
 void CollisionWorld::Add(Collider& collider) {
     if (freeSlots.empty()) {
+        if (slots.size() == watchers.size()) Grow();
         freeSlots.push_back(slots.size());
         slots.push_back(nullptr);
     }
+    collider.presence->contacts.reserve(touching.size());
     collider.presence->slot = freeSlots.back();
     slots[freeSlots.back()] = &collider;
     freeSlots.pop_back();
@@ -55,9 +99,12 @@ void CollisionWorld::Remove(Collider& collider) {
     collider.presence->testedAt.reset();
 
     // By index, since a listener may add colliders.
-    for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
-        if (slots[i] && Take(slots[i]->presence->contacts, slot)) {
-            Tell(*slots[i], &TriggerListener::OnExited, collider);
+    for (std::size_t word = 0; word < watchers[slot].size(); ++word) {
+        for (auto bits = std::exchange(watchers[slot][word], 0); bits; bits &= bits - 1) {
+            Collider* trigger = slots[word * SlotsPerWord + std::countr_zero(bits)];
+            if (trigger && Take(trigger->presence->contacts, slot)) {
+                Tell(*trigger, &TriggerListener::OnExited, collider);
+            }
         }
     }
 }
@@ -84,16 +131,11 @@ void CollisionWorld::TestMovedFastTriggers() {
 void CollisionWorld::GatherBodies() {
     freeSlots.insert(freeSlots.end(), vacatedSlots.begin(), vacatedSlots.end());
     vacatedSlots.clear();
-    touching.resize(slots.size() / SlotsPerWord + 1);
-    nearby.resize(slots.size());
 
-    for (auto& bodies : bodiesByLayer) bodies.clear();
+    for (BodyList& list : bodiesByLayer) list.Clear();
     for (const Collider* collider : slots) {
         if (!collider || collider->role != ColliderRole::Body) continue;
-        const CollisionShape shape = collider->Shape();
-        bodiesByLayer[collider->Object().Layer()].push_back({CentreOf(shape), BoundingRadius(shape),
-                                                             CoreRadius(shape),
-                                                             collider->presence->slot, shape});
+        bodiesByLayer[collider->Object().Layer()].Add(collider->presence->slot, collider->Shape());
     }
 }
 
@@ -122,9 +164,11 @@ std::span<const CollisionWorld::Body* const> CollisionWorld::BodiesNear(const Co
     // toss, and costs more than the test itself.
     const Body** end = nearby.data();
     for (auto layers = Layers::MetBy(trigger.Object().Layer()).bits; layers; layers &= layers - 1) {
-        for (const Body& body : bodiesByLayer[std::countr_zero(layers)]) {
+        const BodyList& list = bodiesByLayer[std::countr_zero(layers)];
+        list.MarkTouched(centre, radius, marks);
+        for (const std::int32_t* mark = marks.data(); const Body& body : list.bodies) {
             *end = &body;
-            end += DistanceSquared(centre, body.centre) <= Square(radius + body.boundingRadius);
+            end += *mark++;
         }
     }
     return {nearby.data(), end};
@@ -133,12 +177,12 @@ std::span<const CollisionWorld::Body* const> CollisionWorld::BodiesNear(const Co
 void CollisionWorld::FindTouchesInPlace(const Collider& trigger) {
     const CollisionShape shape = trigger.Shape();
     const Vec3 centre = CentreOf(shape);
-    const float coreRadius = CoreRadius(shape);
+    const auto* capsule = std::get_if<CapsuleShape>(&shape);
+    const bool isSphere = capsule && capsule->reach == Vec3(0);
     for (const Body* body : BodiesNear(trigger, centre, BoundingRadius(shape))) {
-        const float distanceSquared = DistanceSquared(centre, body->centre);
-        if (distanceSquared <= Square(coreRadius + body->coreRadius) ||
-            ShapesTouch(shape, body->shape)) {
-            Touches(trigger, *body, distanceSquared);
+        const bool touches = (isSphere && body->isPillar) || ShapesTouch(shape, body->shape);
+        if (touches && NoteTouch(trigger, *body)) {
+            arrivals.push_back({DistanceSquared(centre, CentreOf(body->shape)), body->slot});
         }
     }
 }
@@ -148,15 +192,15 @@ void CollisionWorld::FindTouchesAlong(const Collider& trigger, Vec3 travel) {
     const Vec3 middle = CentreOf(start) + travel / 2.0f;
     const float reach = BoundingRadius(start) + glm::length(travel) / 2;
     for (const Body* body : BodiesNear(trigger, middle, reach)) {
-        if (const auto travelled = TravelUntilTouch(start, travel, body->shape)) {
-            Touches(trigger, *body, *travelled);
-        }
+        const auto travelled = TravelUntilTouch(start, travel, body->shape);
+        if (travelled && NoteTouch(trigger, *body)) arrivals.push_back({*travelled, body->slot});
     }
 }
 
-void CollisionWorld::Touches(const Collider& trigger, const Body& body, float distance) {
+/// Gives whether the body is new to the trigger.
+bool CollisionWorld::NoteTouch(const Collider& trigger, const Body& body) {
     Put(touching, body.slot);
-    if (!Holds(trigger.presence->contacts, body.slot)) arrivals.push_back({distance, body.slot});
+    return !Holds(trigger.presence->contacts, body.slot);
 }
 
 // A listener may switch off the trigger or any body, so each report checks both afresh.
@@ -179,6 +223,7 @@ void CollisionWorld::ReportArrivals(Collider& trigger, std::size_t triggerSlot) 
         Collider* body = slots[arrival.slot];
         if (!body || !Layers::MetBy(trigger.Object().Layer()).Has(body->Object().Layer())) continue;
         Put(trigger.presence->contacts, arrival.slot);
+        Put(watchers[arrival.slot], triggerSlot);
         Tell(trigger, &TriggerListener::OnEntered, *body);
     }
 }

@@ -24,11 +24,20 @@ public:
 private:
     /// A body as it lay when the step began.
     struct Body {
-        Vec3 centre;
-        float boundingRadius;
-        float coreRadius;
         std::size_t slot;
+        bool isPillar;  ///< Whether its pillar is its very shape.
         CollisionShape shape;
+    };
+
+    /// The bodies of one layer, each held in a pillar: an upright capsule. The pillars are stored
+    /// field by field, so that the processor tests several at once.
+    struct BodyList {
+        std::vector<Body> bodies;
+        std::vector<float> x, y, z, reach, radius;
+
+        void Clear();
+        void Add(std::size_t slot, const CollisionShape& shape);
+        void MarkTouched(Vec3 centre, float sphereRadius, std::span<std::int32_t> marks) const;
     };
 
     struct Arrival {
@@ -40,6 +49,7 @@ private:
 
     using Report = void (TriggerListener::*)(Collider&);
 
+    void Grow();
     void TestTriggers();
     void TestMovedFastTriggers();
     void GatherBodies();
@@ -47,7 +57,7 @@ private:
     std::span<const Body* const> BodiesNear(const Collider& trigger, Vec3 centre, float radius);
     void FindTouchesInPlace(const Collider& trigger);
     void FindTouchesAlong(const Collider& trigger, Vec3 travel);
-    void Touches(const Collider& trigger, const Body& body, float distance);
+    bool NoteTouch(const Collider& trigger, const Body& body);
     void ReportExits(Collider& trigger, std::size_t triggerSlot);
     void ReportArrivals(Collider& trigger, std::size_t triggerSlot);
     static void Tell(Collider& trigger, Report report, Collider& body);
@@ -55,10 +65,14 @@ private:
     std::vector<Collider*> slots;
     std::vector<std::size_t> freeSlots;
 
+    // For each slot, the triggers that have reported its body, some of which may have lost it.
+    std::vector<std::vector<std::uint64_t>> watchers;
+
     // Not handed out again before the next step, so that within one a slot means one collider.
     std::vector<std::size_t> vacatedSlots;
 
-    std::array<std::vector<Body>, Layers::Count> bodiesByLayer;
+    std::array<BodyList, Layers::Count> bodiesByLayer;
+    std::vector<std::int32_t> marks;
     std::vector<const Body*> nearby;
     std::vector<std::uint64_t> touching;
     std::vector<Arrival> arrivals;

@@ -48,10 +48,8 @@ std::shared_ptr<Picture> ReadHeader(std::string_view name) {
         throw Error("The picture {} is {}.", file.string(),
                     Picture::Exists(name) ? "damaged" : "missing");
     }
-    auto picture = std::make_shared<Picture>(std::string(name), width, height, file,
-                                             EngineLocal<SliceTable>().Of(name));
-    EngineLocal<PictureQueue>().waiting.push_back(picture);
-    return picture;
+    return std::make_shared<Picture>(std::string(name), width, height, file,
+                                     EngineLocal<SliceTable>().Of(name));
 }
 
 Bitmap PaintSoftDisc(int size) {
@@ -83,7 +81,11 @@ std::shared_ptr<Picture> Picture::CreateDistanceField(int width, int height) {
 }
 
 std::shared_ptr<Picture> Picture::CreateTarget(int width, int height) {
-    return std::make_shared<Picture>("", width, height, CameraTarget{});
+    auto target = std::make_shared<Picture>("", width, height, CameraTarget{});
+    auto& waiting = EngineLocal<PictureQueue>().waiting;
+    std::erase_if(waiting, [](const auto& picture) { return picture.expired(); });
+    waiting.push_back(target);
+    return target;
 }
 
 const std::shared_ptr<Picture>& Picture::SoftDisc() {

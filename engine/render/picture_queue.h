@@ -7,10 +7,13 @@ inline namespace engine {
 
 class Picture;
 
-/// Loaded pictures and portraits, oldest first. Drawing makes their textures ahead of need, a
-/// little each frame, so that a page opens without a stall.
+/// Pictures whose textures the next frames make ahead of need, oldest first. Those frames are slow,
+/// so fill it behind a still screen. A picture that is shown before its turn is made on the spot.
 struct PictureQueue {
-    std::deque<std::shared_ptr<const Picture>> waiting;
+    /// Adds every picture file.
+    void AddAllFiles();
+
+    std::deque<std::weak_ptr<const Picture>> waiting;
 };
 
 }  // namespace engine

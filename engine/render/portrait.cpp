@@ -5,7 +5,6 @@
 #include "engine/base/error.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
-#include "engine/render/picture_queue.h"
 #include "engine/scene/engine_local.h"
 
 inline namespace engine {
@@ -30,7 +29,6 @@ std::shared_ptr<Picture> Portrait(std::shared_ptr<Model> model, const Material& 
     portraits.push_back(std::make_shared<Picture>(recipe.model->Name(), framing.width,
                                                   framing.height,
                                                   std::make_shared<const PortraitRecipe>(recipe)));
-    EngineLocal<PictureQueue>().waiting.push_back(portraits.back());
     return portraits.back();
 }
 

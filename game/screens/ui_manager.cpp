@@ -82,13 +82,9 @@ Routine UIManager::IEAsyncLoad(SceneID sceneID, Action preCallback, Action subCa
     const auto load = Scenes::BeginLoad(static_cast<int>(sceneID));
 
     // The old scene stands still behind the loading page.
-    load->heldBack = true;
     Clock::Hold();
-    co_await RealSeconds(leastLoadSeconds);
-    Clock::Release();
-    load->heldBack = false;
-
     co_await Until([&load] { return load->done; });
+    Clock::Release();
     if (subCallback) subCallback();
 }
 

@@ -30,8 +30,6 @@ public:
     Template<SceneObject> m_blockRaycastGO;
     /// Stands in until the scene's own `UICanvas` has registered.
     Template<SceneObject> m_UICanvasTemplate;
-    /// The loading page stays at least this long, so that it does not just flash.
-    float leastLoadSeconds = 0;
 
     /// Hides the current page and shows that screen's. Without a template for it, logs an error
     /// and gives none, and no page is current.

@@ -3,7 +3,7 @@
 inline namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr glm::ivec2 PageSize{2048, 1024};
 constexpr int Levels = 3;
 
 /// One pixel at the smallest level, which keeps neighbours from bleeding into each other.
@@ -52,11 +52,11 @@ TextureRegion Atlas::Add(const Bitmap& pixels) {
 Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 cell) {
     for (Shelf& shelf : shelves) {
         const bool snug = cell.y <= shelf.height && cell.y * 3 >= shelf.height * 2;
-        if (snug && shelf.next.x + cell.x <= PageSize) return shelf;
+        if (snug && shelf.next.x + cell.x <= PageSize.x) return shelf;
     }
-    int bottom = shelves.empty() ? PageSize : shelves.back().next.y + shelves.back().height;
-    if (bottom + cell.y > PageSize) {
-        pages.push_back(MakeTexture(GL_RGBA8, PageSize, PageSize, Levels));
+    int bottom = shelves.empty() ? PageSize.y : shelves.back().next.y + shelves.back().height;
+    if (bottom + cell.y > PageSize.y) {
+        pages.push_back(MakeTexture(GL_RGBA8, PageSize.x, PageSize.y, Levels));
         bottom = 0;
     }
     return shelves.emplace_back(Shelf{pages.back(), {0, bottom}, cell.y});

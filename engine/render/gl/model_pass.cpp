@@ -1,5 +1,6 @@
 #include "engine/render/gl/model_pass.h"
 
+#include <bit>
 #include <tuple>
 
 #include "engine/render/gl/toon_shader.h"
@@ -98,7 +99,8 @@ void ModelPass::UploadNodes() {
 
     glActiveTexture(GL_TEXTURE1);
     if (rows > nodeTextureRows) {
-        nodeTextureRows = rows * 2;
+        // Always a power of two: any other height would have the driver compile a new shader.
+        nodeTextureRows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)));
         nodeTexture = MakeTexture(GL_RGBA32F, NodesPerRow * 3, nodeTextureRows);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -42,7 +42,9 @@ void Reset(QuadBatch& batch, bool overEverything) {
 Painter::Painter()
     : textures([this](const PortraitRecipe& recipe) { return TakePortrait(recipe, modelPass); }),
       modelPass(textures),
-      quadPass(textures) {
+      quadPass(textures),
+      rehearsals{Picture::CreateDistanceField(4, 4), Picture::Create(Bitmap(6, 6)),
+                 std::make_shared<Picture>("", 6, 6, Picture::CameraTarget{}), nullptr} {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -50,6 +52,7 @@ Painter::Painter()
 
 FrameStats Painter::Paint(const Surface& screen) {
     stats = {};
+    if (!rehearsals.empty()) RehearseNext(screen);
     textures.BeginFrame();
     GatherScreen();
 
@@ -69,6 +72,19 @@ FrameStats Painter::Paint(const Surface& screen) {
     glDisable(GL_DEPTH_TEST);
     PaintQuads(screenQuads);
     return stats;
+}
+
+void Painter::RehearseNext(const Surface& screen) {
+    screenQuads.Begin(Screen::Size());
+    Reset(screenQuads, false);
+    screenQuads.AddQuad({Vec2(0), Vec2(1)}, {.picture = rehearsals.back().get()});
+    quadPass.Prepare(screenQuads);
+    Bind(screen);
+    for (const auto setDepthTest : {glEnable, glDisable}) {
+        setDepthTest(GL_DEPTH_TEST);
+        quadPass.Draw(screenQuads);
+    }
+    rehearsals.pop_back();
 }
 
 void Painter::GatherScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/frame_stats.h"
@@ -30,6 +31,7 @@ private:
         float depth;
     };
 
+    void RehearseNext(const Surface& screen);
     void GatherScreen();
     void GatherWorld(const Camera& camera);
     void SortQueue();
@@ -40,6 +42,11 @@ private:
     TextureStore textures;
     ModelPass modelPass;
     QuadPass quadPass;
+
+    /// A driver compiles a shader anew for each kind of texture it meets. One of each kind is drawn
+    /// unseen in the first frames, so that this never happens in the middle of play.
+    std::vector<std::shared_ptr<Picture>> rehearsals;
+
     QuadBatch screenQuads;
     QuadBatch worldQuads;
     ModelList models;

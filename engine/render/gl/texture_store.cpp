@@ -2,14 +2,37 @@
 
 #include <bit>
 #include <chrono>
+#include <iterator>
+#include <vector>
 
+#include "engine/base/process_memory.h"
+#include "engine/base/job.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/host/screen.h"
 #include "engine/render/picture_queue.h"
 #include "engine/scene/engine_local.h"
 
 inline namespace engine {
 namespace {
+
+constexpr std::chrono::milliseconds WorkAheadPerFrame{80};
+constexpr std::size_t PicturesAtOnce = 4;
+
+/// Pictures this wide span the screen and are never shown small, so they need no mipmaps.
+constexpr int BackdropWidth = 720;
+
+int LevelsFor(const Bitmap& pixels) {
+    if (pixels.Width() >= BackdropWidth) return 1;
+    const auto shortSide = static_cast<unsigned>(std::min(pixels.Width(), pixels.Height()));
+    return std::min<int>(std::bit_width(shortSide), 4);
+}
+
+/// A software driver's textures are the process's own memory. Detail of twice the screen's width
+/// and more would never be seen.
+bool WastesMemory(const Bitmap& pixels) {
+    return pixels.Width() >= std::max(2 * static_cast<int>(Screen::Size().x), BackdropWidth) && IsSoftwareDriver();
+}
 
 Bitmap Decode(const Picture& picture) {
     Bitmap pixels = picture.ReadPixels();
@@ -23,6 +46,7 @@ TextureStore::TextureStore(PortraitMaker makePortrait)
     : makePortrait(std::move(makePortrait)),
       white(atlas.Add(Bitmap(4, 4, Pixel::From(Colors::White)))) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ProcessMemory::KeepLargeBlocksApart();
 }
 
 const TextureRegion& TextureStore::RegionOf(const Picture* picture) {
@@ -49,23 +73,34 @@ void TextureStore::BeginFrame() {
 }
 
 void TextureStore::WorkAhead() {
-    if (upcoming) {
-        const auto state = upcomingPixels.wait_for(std::chrono::seconds(0));
-        if (state != std::future_status::ready) return;
-        RegionOf(upcoming.get());
-        upcoming.reset();
-    }
-
+    const auto deadline = std::chrono::steady_clock::now() + WorkAheadPerFrame;
     auto& waiting = EngineLocal<PictureQueue>().waiting;
-    while (!waiting.empty() && forQuads.contains(waiting.front().get())) waiting.pop_front();
-    if (waiting.empty()) return;
-    if (std::holds_alternative<std::filesystem::path>(waiting.front()->GetSource())) {
-        upcoming = waiting.front();
-        upcomingPixels =
-            std::async(std::launch::async, [file = upcoming] { return Decode(*file); });
-    } else {
-        RegionOf(waiting.front().get());
+    while (!waiting.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::vector<std::shared_ptr<const Picture>> batch;
+        for (; !waiting.empty() && batch.size() < PicturesAtOnce; waiting.pop_front()) {
+            if (auto picture = waiting.front().lock()) batch.push_back(std::move(picture));
+        }
+        DecodeTogether(batch);
+        for (const auto& picture : batch) RegionOf(picture.get());
+        if (waiting.empty()) ProcessMemory::ReleaseUnused();
     }
+}
+
+void TextureStore::DecodeTogether(std::span<const std::shared_ptr<const Picture>> pictures) {
+    for (const auto& picture : pictures) {
+        const bool isFile = std::holds_alternative<std::filesystem::path>(picture->GetSource());
+        if (isFile && !forQuads.contains(picture.get())) decoded[picture.get()];
+    }
+    Job job;
+    job.StartBatches(decoded.size(), 1, [this](std::size_t index) {
+        auto& [picture, pixels] = *std::next(decoded.begin(), static_cast<int>(index));
+        try {
+            pixels = Decode(*picture);
+        } catch (const Error&) {
+            pixels.reset();  // The upload tries again, and reports it.
+        }
+    });
+    job.Wait();
 }
 
 TextureStore::Entry& TextureStore::Refresh(Entries& entries, const Picture& picture, GLint wrap) {
@@ -101,8 +136,8 @@ void TextureStore::Upload(Entry& entry, const Picture& picture, GLint wrap) {
         entry.region = atlas.Add(pixels);
         return;
     }
-    const auto shortSide = static_cast<unsigned>(std::min(pixels.Width(), pixels.Height()));
-    const int levels = std::min<int>(std::bit_width(shortSide), 4);
+    const int levels = LevelsFor(pixels);
+    if (WastesMemory(pixels)) pixels = pixels.Shrunk(2);
     entry.region = {entry.texture.emplace(
         MakeTexture(GL_RGBA8, pixels.Width(), pixels.Height(), levels, wrap))};
     WriteMipmaps(std::move(pixels), {0, 0}, levels);
@@ -113,9 +148,8 @@ Bitmap TextureStore::PixelsOf(const Picture& picture) {
         const auto* recipe =
             std::get_if<std::shared_ptr<const PortraitRecipe>>(&picture.GetSource());
         if (recipe) return makePortrait(**recipe);
-        if (upcoming.get() != &picture) return Decode(picture);
-        upcoming.reset();
-        return upcomingPixels.get();
+        auto ready = decoded.extract(&picture);
+        return ready && ready.mapped() ? std::move(*ready.mapped()) : Decode(picture);
     } catch (const Error& failure) {
         Log::Failure("drawing", failure.what());
         return {1, 1, Pixel::From(Colors::Magenta)};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/gl/atlas.h"
@@ -29,7 +29,7 @@ public:
     /// Where a camera draws this picture, or null while nothing shows it.
     const RenderTarget* TargetOf(const Picture& picture) const;
 
-    /// Frees the textures of pictures that are gone, and makes at most one from the `PictureQueue`.
+    /// Frees the textures of pictures that are gone, and works on the `PictureQueue`.
     void BeginFrame();
 
 private:
@@ -47,6 +47,7 @@ private:
     void Upload(Entry& entry, const Picture& picture, GLint wrap);
     Bitmap PixelsOf(const Picture& picture);
     void WorkAhead();
+    void DecodeTogether(std::span<const std::shared_ptr<const Picture>> pictures);
 
     PortraitMaker makePortrait;
     Atlas atlas;
@@ -55,9 +56,8 @@ private:
     Entries forModels;
     std::int64_t frame = 0;
 
-    /// The file that a worker is decoding.
-    std::shared_ptr<const Picture> upcoming;
-    std::future<Bitmap> upcomingPixels;
+    /// Files that the workers have decoded, until they are uploaded.
+    std::unordered_map<const Picture*, std::optional<Bitmap>> decoded;
 };
 
 }  // namespace engine

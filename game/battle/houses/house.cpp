@@ -4,6 +4,7 @@
 #include <iterator>
 #include <ranges>
 
+#include "game/battle/units/game_unit.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/render/particle_effect.h"
@@ -40,6 +41,7 @@ const Row& RowOf(const std::vector<Row>& rows, int id) {
 
 void House::Setup(HouseControls& owner) {
     parent = owner;
+    listUnit.reserve(UsualCrowd);
     const int age = owner.Level();
     tower = Object().Get<Tower>();
     tower->DieEvent.Add(this, &House::DestroyHouse);

@@ -3,6 +3,8 @@
 #include "game/battle/teams/team_controller.h"
 #include "game/battle/units/soldier.h"
 
+void InvaderBuffer::OnCreate() { invaderBuffers.reserve(UsualCrowd); }
+
 void InvaderBuffer::AddInvaderBuffer(Soldier& soldier) {
     soldier.SetIsStayInOpponentField(true);
     invaderBuffers.emplace_back(soldier);

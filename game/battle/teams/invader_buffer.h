@@ -20,6 +20,7 @@ public:
 
 private:
     void OnStart() override { invaderBuffers.clear(); }
+    void OnCreate() override;
     void OnEntered(Collider& other) override;
     void OnExited(Collider& other) override;
 };

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
-#include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/ui/audio/audio_manager.h"
 #include "game/battle/teams/invader_buffer.h"
 #include "game/battle/tutorial_hooks.h"
 #include "game/battle/units/soldier.h"
+
+void TeamController::OnCreate() { invaders.reserve(UsualCrowd); }
 
 void TeamController::SetTeamState(TeamState value) {
     hasUpdateTeamState = value != teamState;
@@ -28,7 +30,7 @@ void TeamController::TakeStance(TeamState stance, const std::string& sound,
                                 std::string_view logText) {
     if (enableSound) Utilities::Components::AudioManager::TryPlaySFX(sound, 1);
     SetTeamState(stance);
-    Log::Info(Object().Name() + std::string(logText));
+    Log::Info("{}{}", Object().Name(), logText);
 }
 
 void TeamController::ChangeTeamState() {

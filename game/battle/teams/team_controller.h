@@ -85,6 +85,7 @@ public:
     void CollectInvaders();
 
 private:
+    void OnCreate() override;
     void OnEntered(Collider& other) override;
     void OnExited(Collider& other) override;
 

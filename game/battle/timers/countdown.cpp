@@ -6,7 +6,7 @@
 
 void Countdown::NewProcess(std::function<void()> callback, float time) {
     OnCompletedEvent.RemoveAll();
-    OnCompletedEvent.Add(std::move(callback));
+    completion = std::move(callback);
     totalTime = time;
     StartProcess();
 }
@@ -28,6 +28,7 @@ void Countdown::CountOff(float amount) {
 
     // Emptied twice, because the completion may point the display elsewhere.
     CancelProcess();
+    if (const auto call = completion) call();  // A copy, since it may replace itself.
     OnCompletedEvent.Raise();
     UpdateFill(0);
 }

@@ -38,6 +38,7 @@ protected:
     void CountOff(float amount);
 
 private:
+    std::function<void()> completion;
     bool isStarted = false;
     float collapseTime = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/scenes/boot/boot_scene.h"
 
+#include "engine/scene/engine_local.h"
+#include "engine/render/picture_queue.h"
 #include "engine/scene/component.h"
 #include "framework/ui/audio/audio_collection.h"
 #include "framework/ui/audio/audio_ids.h"
@@ -28,6 +30,21 @@ void AddAudio() {
     SceneObject::Create("AudioManager").Add<AudioManager>().BuildSources(music);
 }
 
+/// The splash stands still for a second, which is the time to make the textures. Of the portraits
+/// only those that this save can show are worth their memory.
+void QueuePictures() {
+    PictureQueue& queue = EngineLocal<PictureQueue>();
+    queue.AddAllFiles();
+    const GameData& data = GameData::Current();
+    for (const UnitID unit : AllUnits) {
+        const int stage = data.GetEvolve(UserData::GetUnitUpgradeIndex(unit));
+        queue.waiting.insert(queue.waiting.end(), {data.hardData.GetUnitAvatar(unit, stage), data.hardData.GetUnitAvatar(unit, 0), data.hardData.GetUnitAvatarLock(unit, 0)});
+    }
+    for (const HouseAvatar& house : data.hardData.houseAvatars) {
+        queue.waiting.insert(queue.waiting.end(), house.houseAvatars.begin(), house.houseAvatars.end());
+    }
+}
+
 }  // namespace
 
 void BuildBootScene() {
@@ -35,5 +52,6 @@ void BuildBootScene() {
     AddAudio();
     AddBattlePools();
     AddStorageDialog();
+    QueuePictures();
     AddTitleArt(CreateCanvas("Splash"));
 }

@@ -11,6 +11,9 @@ void AddTitleArt(Under parent) {
 }
 
 void BuildLoadingPage(SceneObject& root) {
+    // The page gets a few frames, and the last stays up while the next scene is built.
+    constexpr float FillSeconds = 0.05f;
+
     Rectangle::Of(root).SetPlacement(Place::Fill());
     root.Add<PopupLoading>();
     AddTitleArt(root);
@@ -21,7 +24,7 @@ void BuildLoadingPage(SceneObject& root) {
     const auto pose = [](SceneObject& fill, float progress) {
         fill.Get<Image>().SetFill(Eased(Ease::QuadOut, progress));
     };
-    auto& filling = bar.Object().Add<ClipPlayer>(MotionClip{"fill", LoadingSeconds, false, pose});
+    auto& filling = bar.Object().Add<ClipPlayer>(MotionClip{"fill", FillSeconds, false, pose});
     filling.playsOnEnable = true;
     filling.realTime = true;
 }

@@ -57,7 +57,6 @@ UIManager& AddScreenManager() {
     manager.m_UIPanels = PageTemplates();
     manager.m_UICanvasTemplate = Templates::Once("Canvases/Pages", BuildSpareCanvas);
     manager.m_blockRaycastGO = Templates::Once("Canvases/TouchBlocker", BuildTouchBlocker);
-    manager.leastLoadSeconds = LoadingSeconds;
     return manager;
 }
 

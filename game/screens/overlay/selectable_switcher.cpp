@@ -1,6 +1,6 @@
 #include "game/screens/overlay/selectable_switcher.h"
 
-#include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "engine/host/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -20,7 +20,7 @@ void SelectableSwitcher::OnFrame() {
 
     if (DevSetting::Instance().EnableDraw()) DebugLines::Add({ray.origin, hit->point});
     const SceneObject& tapped = hit->collider->Object();
-    Log::Info("Hit 2= " + tapped.Name());
+    Log::Info("Hit 2= {}", tapped.Name());
     if (auto* selectable = tapped.Find<ISelectable>()) OnSelect(*selectable);
 }
 

@@ -1,8 +1,6 @@
 #include "game/battle/computer/planner/bot.h"
 
-#include <string>
-
-#include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "game/battle/computer/planner/my_g_world.h"
 #include "game/battle/houses/buy_action_handler.h"
 #include "game/battle/teams/war_command_handler.h"
@@ -14,7 +12,7 @@ void Bot::OnStart() {
 }
 
 void Bot::Buy(UnitID unit, std::string_view logText) {
-    Log::Info(Object().Name() + std::string(logText));
+    Log::Info("{}{}", Object().Name(), logText);
     MyGWorld::Instance().GetBotBuyActionHandler().OnBuyUnitCommand(unit);
 }
 

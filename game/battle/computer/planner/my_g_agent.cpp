@@ -4,11 +4,13 @@
 #include <functional>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "engine/base/text.h"
 #include "game/battle/computer/planner/my_g_action.h"
 
 void MyGAgent::OnStart() {
+    constexpr std::size_t UsualGoals = 8;
+    goals.reserve(UsualGoals);
     for (const auto& component : Object().Components()) {
         if (auto* action = dynamic_cast<MyGAction*>(component.get())) actions.emplace_back(action);
     }
@@ -16,15 +18,14 @@ void MyGAgent::OnStart() {
 
 void MyGAgent::AddGoal(MySubGoal goal, int priority) {
     const auto place = std::ranges::upper_bound(goals, priority, std::greater(), &Goal::priority);
-    goals.insert(place, {std::make_shared<MySubGoal>(std::move(goal)), priority});
+    goals.insert(place, {std::allocate_shared<MySubGoal>(Recycling<MySubGoal>(), std::move(goal)), priority});
 }
 
 void MyGAgent::OnLateFrame() {
+    if (invoked && Clock::Delta() > 0 && invoked->IsOver()) CompleteAction();
     if (currentAction) currentAction->OnUpdate();
     if (currentAction && currentAction->running) {
-        if (!std::exchange(invoked, true)) {
-            CallAfter(currentAction->duration, [this] { CompleteAction(); });
-        }
+        if (!invoked) invoked.emplace(currentAction->duration);
         return;
     }
 
@@ -62,9 +63,9 @@ void MyGAgent::StartNextAction() {
 
 void MyGAgent::CompleteAction() {
     Log::Info(
-        Format("<color=green> Action completed: {0} </color>", ToUpper(currentAction->actionName)));
+        "<color=green> Action completed: {} </color>", ToUpper(currentAction->actionName));
     currentAction->Exit();
-    invoked = false;
+    invoked.reset();
 }
 
 void MyGAgent::ChangeActionCost(std::string_view name, float newCost) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "engine/scene/component.h"
 #include "game/battle/computer/planner/my_g_planner.h"
 
@@ -44,7 +45,7 @@ private:
     std::optional<MyGPlanner::Plan> actionQueue;
     Ref<MyGAction> currentAction;
     std::shared_ptr<const MySubGoal> currentGoal;
-    bool invoked = false;
+    std::optional<Seconds> invoked;  ///< The wait for the running action's end.
 };
 
 /// Keeps the agent of its object at hand, for tools that show its plans.

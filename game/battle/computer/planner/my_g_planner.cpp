@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "game/battle/computer/planner/my_g_action.h"
 #include "game/battle/computer/planner/my_g_world.h"
 
@@ -17,9 +17,9 @@ MyNode::MyNode(Link parent, float cost, StateMap allstates, const StateMap& beli
 
 std::optional<MyGPlanner::Plan> MyGPlanner::plan(const Actions& actions, const StateMap& goal,
                                                  const MyWorldStates& beliefs) const {
-    const auto root = std::make_shared<MyNode>(
+    const auto root = std::allocate_shared<MyNode>(Recycling<MyNode>(), 
         nullptr, 0.0f, MyGWorld::Instance().GetWorld().GetStates(), beliefs.GetStates(), nullptr);
-    std::vector<MyNode::Link> leaves;
+    Leaves leaves;
     if (!BuildGraph(root, leaves, actions, goal)) {
         Log::Info("NO PLAN");
         return std::nullopt;
@@ -36,16 +36,16 @@ std::optional<MyGPlanner::Plan> MyGPlanner::plan(const Actions& actions, const S
     }
 
     Log::Info("<color=cygan><size=20>The Plan is: </size></color>");
-    for (const auto& step : steps) Log::Info("<size=17> Q: " + step->actionName + "</size>");
+    for (const auto& step : steps) Log::Info("<size=17> Q: {}</size>", step->actionName);
     return steps;
 }
 
-bool MyGPlanner::BuildGraph(const MyNode::Link& parent, std::vector<MyNode::Link>& leaves,
+bool MyGPlanner::BuildGraph(const MyNode::Link& parent, Leaves& leaves,
                             const Actions& usable, const StateMap& goal) {
     bool found = false;
     for (const Ref<MyGAction>& action : usable) {
         if (!action->IsAchievableGiven(parent->state)) continue;
-        const auto node = std::make_shared<MyNode>(parent, parent->cost + action->cost,
+        const auto node = std::allocate_shared<MyNode>(Recycling<MyNode>(), parent, parent->cost + action->cost,
                                                    parent->state, action->Effects(), action);
         if (GoalAchieved(goal, node->state)) {
             leaves.push_back(node);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/recycling.h"
 #include "engine/base/ref.h"
 #include "game/battle/computer/planner/my_world_states.h"
 
@@ -29,15 +30,17 @@ struct MyNode {
 /// Tries every chain of distinct actions, so it suits a handful of them only.
 class MyGPlanner {
 public:
-    using Actions = std::vector<Ref<MyGAction>>;
-    using Plan = std::deque<Ref<MyGAction>>;
+    using Actions = std::vector<Ref<MyGAction>, Recycling<Ref<MyGAction>>>;
+    using Plan = std::deque<Ref<MyGAction>, Recycling<Ref<MyGAction>>>;
 
     /// The cheapest chain that reaches the goal; among equals, the one found last.
     std::optional<Plan> plan(const Actions& actions, const StateMap& goal,
                              const MyWorldStates& beliefs) const;
 
 private:
-    static bool BuildGraph(const MyNode::Link& parent, std::vector<MyNode::Link>& leaves,
+    using Leaves = std::vector<MyNode::Link, Recycling<MyNode::Link>>;
+
+    static bool BuildGraph(const MyNode::Link& parent, Leaves& leaves,
                            const Actions& usable, const StateMap& goal);
     static bool GoalAchieved(const StateMap& goal, const StateMap& state);
     static Actions ActionSubset(Actions actions, const Ref<MyGAction>& removeMe);

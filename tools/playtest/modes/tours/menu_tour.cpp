@@ -57,7 +57,7 @@ void Play(Finger& finger, Album& album) {
 
     finger.TapWhenReady("TabHome");
     album.TapAndTake("OpenMap", "world_map");
-    album.TapAndTake("Level7", "loading", 0.3);
+    album.TapAndTake("Level7", "loading", 0.03);
 }
 
 }  // namespace
