@@ -159,7 +159,8 @@ private:
         GameData& data = GameData::Current();
         auto& rows = data.battleGameData.playerUnitDatas;
         rows.clear();
-        for (const UnitID unit : AllUnits) rows.push_back(data.talentTreeData.GetUpgradeData(unit, 1));
+        for (const UnitID unit : AllUnits)
+            rows.push_back(data.talentTreeData.GetUpgradeData(unit, 1));
         data.battleGameData.enemyUnitDatas = rows;
 
         Spawner& spawner = *Spawner::Instance();

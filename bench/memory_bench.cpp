@@ -48,7 +48,8 @@ private:
         }
         const Spawner& spawner = *Spawner::Instance();
         const GameManager& battle = *GameManager::Instance();
-        return {onField, SceneObject::LiveCount(),
+        return {onField,
+                SceneObject::LiveCount(),
                 std::ssize(spawner.UnitsOf(TeamID::PLAYER)),
                 std::ssize(spawner.UnitsOf(TeamID::ENEMY)),
                 spawner.PlayerPoint() + spawner.EnemeyPoint(),

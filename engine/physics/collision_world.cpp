@@ -49,7 +49,8 @@ void CollisionWorld::BodyList::Clear() {
 void CollisionWorld::BodyList::Add(std::size_t slot, const CollisionShape& shape) {
     constexpr float Upright = 1e-5f;
     const auto* capsule = std::get_if<CapsuleShape>(&shape);
-    const bool isPillar = capsule && std::abs(capsule->reach.x) + std::abs(capsule->reach.z) < Upright;
+    const bool isPillar =
+        capsule && std::abs(capsule->reach.x) + std::abs(capsule->reach.z) < Upright;
     const Vec3 centre = CentreOf(shape);
     bodies.push_back({slot, isPillar, shape});
     x.push_back(centre.x);

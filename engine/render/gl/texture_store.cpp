@@ -5,10 +5,10 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/base/process_memory.h"
-#include "engine/base/job.h"
 #include "engine/base/error.h"
+#include "engine/base/job.h"
 #include "engine/base/log.h"
+#include "engine/base/process_memory.h"
 #include "engine/host/screen.h"
 #include "engine/render/picture_queue.h"
 #include "engine/scene/engine_local.h"
@@ -31,7 +31,8 @@ int LevelsFor(const Bitmap& pixels) {
 /// A software driver's textures are the process's own memory. Detail of twice the screen's width
 /// and more would never be seen.
 bool WastesMemory(const Bitmap& pixels) {
-    return pixels.Width() >= std::max(2 * static_cast<int>(Screen::Size().x), BackdropWidth) && IsSoftwareDriver();
+    return pixels.Width() >= std::max(2 * static_cast<int>(Screen::Size().x), BackdropWidth) &&
+           IsSoftwareDriver();
 }
 
 Bitmap Decode(const Picture& picture) {
@@ -50,7 +51,10 @@ TextureStore::TextureStore(PortraitMaker makePortrait)
 }
 
 const TextureRegion& TextureStore::RegionOf(const Picture* picture) {
-    return picture ? Refresh(forQuads, *picture, GL_CLAMP_TO_EDGE).region : white;
+    if (!picture) return white;
+    Entry& entry = Refresh(forQuads, *picture, GL_CLAMP_TO_EDGE);
+    entry.lastShown = frame;
+    return entry.region;
 }
 
 GLuint TextureStore::Repeating(const Picture& picture) {
@@ -60,8 +64,9 @@ GLuint TextureStore::Repeating(const Picture& picture) {
 const RenderTarget* TextureStore::TargetOf(const Picture& picture) const {
     const auto found = forQuads.find(&picture);
     if (found == forQuads.end() || !found->second.target) return nullptr;
+    const std::optional<std::int64_t> shown = found->second.lastShown;
     // The world's sprites are only met after the pictures are drawn, so they count a frame late.
-    return frame - found->second.lastShown <= 1 ? &*found->second.target : nullptr;
+    return shown && frame - *shown <= 1 ? &*found->second.target : nullptr;
 }
 
 void TextureStore::BeginFrame() {
@@ -81,7 +86,7 @@ void TextureStore::WorkAhead() {
             if (auto picture = waiting.front().lock()) batch.push_back(std::move(picture));
         }
         DecodeTogether(batch);
-        for (const auto& picture : batch) RegionOf(picture.get());
+        for (const auto& picture : batch) Refresh(forQuads, *picture, GL_CLAMP_TO_EDGE);
         if (waiting.empty()) ProcessMemory::ReleaseUnused();
     }
 }
@@ -105,7 +110,6 @@ void TextureStore::DecodeTogether(std::span<const std::shared_ptr<const Picture>
 
 TextureStore::Entry& TextureStore::Refresh(Entries& entries, const Picture& picture, GLint wrap) {
     Entry& entry = entries[&picture];
-    entry.lastShown = frame;
     if (entry.revision != picture.Revision() || entry.picture.expired()) {
         entry.picture = picture.weak_from_this();
         entry.revision = picture.Revision();

@@ -36,7 +36,7 @@ private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
         int revision = -1;
-        std::int64_t lastShown = 0;
+        std::optional<std::int64_t> lastShown;
         TextureRegion region;
         std::optional<GlTexture> texture;
         std::optional<RenderTarget> target;

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <ranges>
 
-#include "game/battle/units/game_unit.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/render/particle_effect.h"
@@ -18,6 +17,7 @@
 #include "game/battle/houses/house_trainning_ui.h"
 #include "game/battle/pools/pool_containers.h"
 #include "game/battle/timers/process_bar_ui.h"
+#include "game/battle/units/game_unit.h"
 #include "game/battle/units/tower.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_data.h"

@@ -1,8 +1,8 @@
 #include "game/scenes/boot/boot_scene.h"
 
-#include "engine/scene/engine_local.h"
 #include "engine/render/picture_queue.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine_local.h"
 #include "framework/ui/audio/audio_collection.h"
 #include "framework/ui/audio/audio_ids.h"
 #include "framework/ui/audio/audio_manager.h"
@@ -38,10 +38,13 @@ void QueuePictures() {
     const GameData& data = GameData::Current();
     for (const UnitID unit : AllUnits) {
         const int stage = data.GetEvolve(UserData::GetUnitUpgradeIndex(unit));
-        queue.waiting.insert(queue.waiting.end(), {data.hardData.GetUnitAvatar(unit, stage), data.hardData.GetUnitAvatar(unit, 0), data.hardData.GetUnitAvatarLock(unit, 0)});
+        queue.waiting.insert(queue.waiting.end(), {data.hardData.GetUnitAvatar(unit, stage),
+                                                   data.hardData.GetUnitAvatar(unit, 0),
+                                                   data.hardData.GetUnitAvatarLock(unit, 0)});
     }
     for (const HouseAvatar& house : data.hardData.houseAvatars) {
-        queue.waiting.insert(queue.waiting.end(), house.houseAvatars.begin(), house.houseAvatars.end());
+        queue.waiting.insert(queue.waiting.end(), house.houseAvatars.begin(),
+                             house.houseAvatars.end());
     }
 }
 

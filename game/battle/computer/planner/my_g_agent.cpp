@@ -18,7 +18,8 @@ void MyGAgent::OnStart() {
 
 void MyGAgent::AddGoal(MySubGoal goal, int priority) {
     const auto place = std::ranges::upper_bound(goals, priority, std::greater(), &Goal::priority);
-    goals.insert(place, {std::allocate_shared<MySubGoal>(Recycling<MySubGoal>(), std::move(goal)), priority});
+    goals.insert(place, {std::allocate_shared<MySubGoal>(Recycling<MySubGoal>(), std::move(goal)),
+                         priority});
 }
 
 void MyGAgent::OnLateFrame() {
@@ -62,8 +63,7 @@ void MyGAgent::StartNextAction() {
 }
 
 void MyGAgent::CompleteAction() {
-    Log::Info(
-        "<color=green> Action completed: {} </color>", ToUpper(currentAction->actionName));
+    Log::Info("<color=green> Action completed: {} </color>", ToUpper(currentAction->actionName));
     currentAction->Exit();
     invoked.reset();
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "game/battle/computer/planner/my_g_planner.h"
 
 /// Plans for its most urgent goal and runs the plan one action at a time. It plans again when the

@@ -17,8 +17,9 @@ MyNode::MyNode(Link parent, float cost, StateMap allstates, const StateMap& beli
 
 std::optional<MyGPlanner::Plan> MyGPlanner::plan(const Actions& actions, const StateMap& goal,
                                                  const MyWorldStates& beliefs) const {
-    const auto root = std::allocate_shared<MyNode>(Recycling<MyNode>(), 
-        nullptr, 0.0f, MyGWorld::Instance().GetWorld().GetStates(), beliefs.GetStates(), nullptr);
+    const auto root = std::allocate_shared<MyNode>(Recycling<MyNode>(), nullptr, 0.0f,
+                                                   MyGWorld::Instance().GetWorld().GetStates(),
+                                                   beliefs.GetStates(), nullptr);
     Leaves leaves;
     if (!BuildGraph(root, leaves, actions, goal)) {
         Log::Info("NO PLAN");
@@ -40,13 +41,14 @@ std::optional<MyGPlanner::Plan> MyGPlanner::plan(const Actions& actions, const S
     return steps;
 }
 
-bool MyGPlanner::BuildGraph(const MyNode::Link& parent, Leaves& leaves,
-                            const Actions& usable, const StateMap& goal) {
+bool MyGPlanner::BuildGraph(const MyNode::Link& parent, Leaves& leaves, const Actions& usable,
+                            const StateMap& goal) {
     bool found = false;
     for (const Ref<MyGAction>& action : usable) {
         if (!action->IsAchievableGiven(parent->state)) continue;
-        const auto node = std::allocate_shared<MyNode>(Recycling<MyNode>(), parent, parent->cost + action->cost,
-                                                   parent->state, action->Effects(), action);
+        const auto node =
+            std::allocate_shared<MyNode>(Recycling<MyNode>(), parent, parent->cost + action->cost,
+                                         parent->state, action->Effects(), action);
         if (GoalAchieved(goal, node->state)) {
             leaves.push_back(node);
             found = true;

@@ -40,8 +40,8 @@ public:
 private:
     using Leaves = std::vector<MyNode::Link, Recycling<MyNode::Link>>;
 
-    static bool BuildGraph(const MyNode::Link& parent, Leaves& leaves,
-                           const Actions& usable, const StateMap& goal);
+    static bool BuildGraph(const MyNode::Link& parent, Leaves& leaves, const Actions& usable,
+                           const StateMap& goal);
     static bool GoalAchieved(const StateMap& goal, const StateMap& state);
     static Actions ActionSubset(Actions actions, const Ref<MyGAction>& removeMe);
 };

@@ -8,7 +8,8 @@
 #include "engine/base/recycling.h"
 
 /// Facts by key. To the planner only a key's presence matters.
-using StateMap = std::map<std::string, int, std::less<>, Recycling<std::pair<const std::string, int>>>;
+using StateMap =
+    std::map<std::string, int, std::less<>, Recycling<std::pair<const std::string, int>>>;
 
 struct MyWorldState {
     std::string key;
