@@ -81,6 +81,7 @@ TEST(GameMonkey, ReportsEveryKindOfFault) {
              {Stage::Menu, [] { ChestStock::Add(IAPItemID::CHEST_3); }, "do not balance"},
              {Stage::Result, padPrizes, "do not balance"},
              {Stage::Battle, [] { BattleWallet::Of(TeamID::PLAYER).SetGold(-999); }, "battle gold"},
+             {Stage::Battle, Clock::Hold, "dead end"},
              {Stage::Battle, FreezeBattles, "dead end"},
          }) {
         const LogCapture quiet;

@@ -20,6 +20,7 @@ void Monkey::Act() {
     const int roll = random.Int(0, 100);
     if (roll < 68 && !controls.empty()) {
         const VisibleControl& control = controls[random.Int(0, static_cast<int>(controls.size()))];
+        ++controlsTapped[control.name];
         Tap(*control.tapPoint, control.object->Describe());
     } else if (roll < 84) {
         Tap(AnyPoint(), "the screen");
@@ -52,9 +53,6 @@ void Monkey::LookAround() {
     controls = VisibleControls();
     std::erase_if(controls, [](const VisibleControl& c) { return !c.CanBeTapped(); });
     if (!controls.empty()) lastSawControl = Clock::RealNow();
-    if (Clock::RealNow() - lastSawControl > stallLimit) {
-        throw Error("No control could be tapped for {} s.", stallLimit);
-    }
 }
 
 Vec2 Monkey::AnyPoint() { return Vec2{random.Unit(), random.Unit()} * Screen::Size(); }
@@ -84,7 +82,12 @@ void Monkey::LeaveAndReturn() {
 
 int PlayAtRandom(Finger& finger, double seconds, std::uint64_t seed) {
     Monkey monkey(finger, seed);
-    monkey.Repeat(seconds, [&] { monkey.Act(); });
+    monkey.Repeat(seconds, [&] {
+        monkey.Act();
+        if (monkey.SecondsWithoutControls() > stallLimit) {
+            throw Error("No control could be tapped for {} s.", stallLimit);
+        }
+    });
     return monkey.Gestures();
 }
 

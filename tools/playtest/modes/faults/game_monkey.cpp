@@ -1,5 +1,6 @@
 #include "tools/playtest/modes/faults/game_monkey.h"
 
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,7 +11,6 @@
 #include "game/data/game_data.h"
 #include "game/screens/ui_manager.h"
 #include "tools/playtest/driver/finger.h"
-#include "tools/playtest/driver/monkey.h"
 #include "tools/playtest/modes/faults/bookkeeper.h"
 #include "tools/playtest/modes/faults/guide.h"
 
@@ -21,6 +21,10 @@ constexpr double SecondsPerPress = 0.5;
 
 /// The guide's time for any stage, beyond a battle's own.
 constexpr double StageLimit = 60;
+
+/// A tutorial that points at the field covers every control, and chance may never find the spot.
+/// After so long the guide takes over, and only its failure is a dead end.
+constexpr double Patience = 20;
 
 /// The longest spell of random presses: the menu has the most to press.
 float LongestSpellIn(Stage stage) { return stage == Stage::Menu ? 180 : 15; }
@@ -39,13 +43,14 @@ public:
     Tally Play() {
         monkey.Repeat(settings.seconds, [this] { isGuided ? FollowGuide() : RunWild(); });
         tally["random gestures"] = monkey.Gestures();
+        for (const auto& [name, taps] : monkey.ControlsTapped()) tally["tap " + name] = taps;
         return tally;
     }
 
 private:
     void RunWild() {
         monkey.Act();
-        if (Clock::RealNow() < spellEnd) return;
+        if (Clock::RealNow() < spellEnd && monkey.SecondsWithoutControls() < Patience) return;
         isGuided = true;
         guidedStage = CurrentStage();
         guide.Begin(random.Unit() < 0.7f);

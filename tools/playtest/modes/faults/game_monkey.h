@@ -2,15 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <string>
+
+#include "tools/playtest/driver/monkey.h"
 
 namespace Playtest {
-
-class Finger;
-
-/// How often each thing happened, by name.
-using Tally = std::map<std::string, int, std::less<>>;
 
 struct MonkeySettings {
     double seconds = 0;
