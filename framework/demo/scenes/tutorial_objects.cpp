@@ -6,6 +6,7 @@
 #include "framework/demo/tutorials/demo_tutorial_a.h"
 #include "framework/demo/tutorials/demo_tutorial_b.h"
 #include "framework/ui/tutorial/example_scene.h"
+#include "framework/ui/tutorial/focus_overlay.h"
 #include "framework/ui/tutorial/tutorial_registry.h"
 
 namespace Zentha::Demo {
@@ -13,28 +14,12 @@ namespace {
 
 using namespace Components;
 
-HoledLayerMask& AddFocusOverlay(Under parent) {
-    Rectangle& container = AddRectangle(parent, "Focus", Place::Fill());
-    const auto border = [&container](Vec2 edge) -> Rectangle& {
-        const Color dim = Look::Veil.WithAlpha(0.55f);
-        return AddImage(container, "Border", Place::Against(edge, {0, 0}, Vec2(0)), {}, dim).Rect();
-    };
-    auto& focus = container.Object().Add<HoledLayerMask>();
-    focus.rectContainer = container;
-    focus.rectBorderLeft = border(Anchor::Left);
-    focus.rectBorderRight = border(Anchor::Right);
-    focus.rectBorderTop = border(Anchor::Top);
-    focus.rectBorderBot = border(Anchor::Bottom);
-    focus.rectHole = AddImage(container, "Hole", Place::Centred(Vec2(0)), {}, Colors::Clear).Rect();
-    focus.handGO = Look::Hand(*focus.rectHole);
-    return focus;
-}
-
 void AddManager(Under canvas) {
     Rectangle& layer = AddRectangle(canvas, "TutorialManager", Place::Fill());
     auto& manager = layer.Object().Add<DemoHomeTutorialsManager>();
     manager.inputBlocker = AddImage(layer, "InputBlocker", Place::Fill(), {}, Colors::Clear);
-    manager.focusHole = AddFocusOverlay(layer);
+    manager.focusHole = AddFocusOverlay(layer, Look::Veil.WithAlpha(0.55f));
+    manager.focusHole->handGO = Look::Hand(*manager.focusHole->rectHole);
     layer.Object().Add<ExampleScene>();
 }
 
@@ -52,8 +37,10 @@ MessagesManager& AddMessages(Under main) {
     return messages;
 }
 
+/// It lies over the log, where it is in the way of no button.
 TooltipHint& AddHint(Under hud) {
-    Image& box = AddImage(hud, "Hint", Place::At(Anchor::Top, {0, 130}, {1020, 250}), "kit/speech");
+    Image& box =
+        AddImage(hud, "Hint", Place::At(Anchor::Bottom, {0, -100}, {1050, 200}), "kit/speech");
     Look::Prose(box, Place::Fill({44, 24, 320, 34}),
                 "A tooltip tutorial blocks nothing. Finish it, and its record is saved.", 38,
                 TextAlign::Left)

@@ -11,7 +11,11 @@ private:
 
     Routine Decide() {
         co_await NextFrame();
-        Object().Children().empty() ? Object().Destroy() : Object().KeepAcrossScenes();
+        if (Object().Children().empty()) {
+            Object().Destroy();
+        } else {
+            Object().KeepAcrossScenes();
+        }
     }
 };
 

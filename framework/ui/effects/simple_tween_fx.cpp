@@ -14,11 +14,11 @@ void SimpleTweenFX::CreateAnimationCurves() {
 }
 
 int SimpleTweenFX::Bubble(SceneObject& target, Vec3 defaultScale, float time, Callback onFinished) {
-    return SimulateBubble(target, defaultScale, mBubbleAnim, time, std::move(onFinished));
+    return SimulateBubble(target, defaultScale, 0, 1, mBubbleAnim, time, std::move(onFinished));
 }
 
-int SimpleTweenFX::SimulateBubble(SceneObject& target, Vec3 defaultScale, Curve curve, float time,
-                                  Callback onFinished) {
+int SimpleTweenFX::SimulateBubble(SceneObject& target, Vec3 defaultScale, float /*from*/,
+                                  float /*to*/, Curve curve, float time, Callback onFinished) {
     EndEffect(target);
     Play(target, time, [&target, defaultScale, curve = std::move(curve)](float progress) {
         target.SetLocalScale(defaultScale * curve.At(progress));
@@ -67,10 +67,8 @@ void SimpleTweenFX::OnStart() {
     published = this;
 }
 
-/// Negative, because other components tag their tweens with a plain instance id, and the sum of two
-/// ids is often a third.
 int SimpleTweenFX::TagOf(const SceneObject& target) const {
-    return -(target.InstanceId() + Object().InstanceId());
+    return target.InstanceId() + Object().InstanceId();
 }
 
 Tween SimpleTweenFX::Play(SceneObject& target, float time, std::function<void(float)> apply) const {
@@ -95,7 +93,10 @@ void SimpleTweenFX::EndShake(SceneObject& target) {
 
 void SimpleTweenFX::Fade(Image& image, float from, float time, Callback onFinished) const {
     image.SetAlpha(from);
-    FadeTo(image, 1 - from, time).InRealTime().WhenDone(std::move(onFinished));
+    FadeTo(image, 1 - from, time)
+        .InRealTime()
+        .Tagged(TagOf(image.Object()))
+        .WhenDone(std::move(onFinished));
 }
 
 }  // namespace Zentha::Components

@@ -32,8 +32,9 @@ public:
 
     /// Swells and shrinks about `defaultScale`.
     int Bubble(SceneObject& target, Vec3 defaultScale, float time, Callback onFinished = {});
-    int SimulateBubble(SceneObject& target, Vec3 defaultScale, Curve curve, float time,
-                       Callback onFinished = {});
+    /// Always plays the whole curve, whatever `from` and `to` say.
+    int SimulateBubble(SceneObject& target, Vec3 defaultScale, float from, float to, Curve curve,
+                       float time, Callback onFinished = {});
 
     /// Flashes the image up and leaves it transparent.
     int SingleHightLight(Image& target, float time, Callback onFinished = {});
@@ -41,6 +42,7 @@ public:
     /// Jolts the position and the roll, then puts the target back as it was.
     void Shake(SceneObject& target, float time, float intensity, Callback onFinished = {});
 
+    /// A fade cuts nothing off, though any of the effects above cuts it off.
     void FadeIn(Image& image, float time, Callback onFinished = {});
     void FadeOut(Image& image, float time, Callback onFinished = {});
 

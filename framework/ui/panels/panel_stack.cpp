@@ -48,6 +48,7 @@ void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool
         old->Hide([=, self = Ref(this), next = Ref(panel)] {
             if (!self) return;
             if (waitsForOld) self->Replace(old, next, keepCurrentInStack);
+            self->RevealIfTop(old);
             self->TellHidden(old);
         });
     }
@@ -70,6 +71,7 @@ void PanelStack::PopPanel(bool actionSameTime) {
         popped->Hide([=, self = Ref(this)] {
             if (!self) return;
             if (waitsForPopped) self->RevealTop();
+            self->RevealIfTop(popped);
             self->TellHidden(popped);
         });
     }
@@ -165,6 +167,10 @@ void PanelStack::RevealTop() {
     if (!top || top->IsShowing()) return;
     top->Show();
     OnAnyChildShow(top);
+}
+
+void PanelStack::RevealIfTop(const Ref<PanelController>& hidden) {
+    if (hidden == TopPanel()) RevealTop();
 }
 
 void PanelStack::TellHidden(const Ref<PanelController>& panel) {

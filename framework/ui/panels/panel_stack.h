@@ -34,11 +34,11 @@ public:
 
     /// Hides the top and shows `panel` in its place; over a locked top it is `PushPanelToTop`.
     /// With `keepCurrentInStack` a later pop shows the old top again.
-    void PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel = true,
-                   bool sameTimePopAndPush = true);
+    virtual void PushPanel(PanelController* panel, bool keepCurrentInStack,
+                           bool onlyInactivePanel = true, bool sameTimePopAndPush = true);
 
     /// Shows `panel` over the top, which stays shown.
-    void PushPanelToTop(PanelController* panel);
+    virtual void PushPanelToTop(PanelController* panel);
 
     /// These two also take a template (see `CreatePanel`), and give the panel that was pushed.
     template <std::derived_from<PanelController> T>
@@ -57,20 +57,20 @@ public:
     }
 
     /// Hides the top, unless it is locked, and shows the panel under it.
-    void PopPanel(bool actionSameTime = true);
+    virtual void PopPanel(bool actionSameTime = true);
 
     /// Closes the deepest open panel below this stack.
-    void PopChildrenThenParent();
+    virtual void PopChildrenThenParent();
 
     // Locked panels keep their places through all of these.
 
-    void PopAllPanels();
-    void PopAllThenPush(PanelController* panel);
-    void PopTillOneLeft();
+    virtual void PopAllPanels();
+    virtual void PopAllThenPush(PanelController* panel);
+    virtual void PopTillOneLeft();
     /// Pops `panel` and all above it.
-    void PopTillNoPanel(PanelController* panel);
+    virtual void PopTillNoPanel(PanelController* panel);
     /// Pops all above `panel`.
-    void PopTillPanel(PanelController* panel);
+    virtual void PopTillPanel(PanelController* panel);
 
 protected:
     void OnCreate() override;
@@ -111,6 +111,10 @@ private:
 
     void Replace(Ref<PanelController> old, Ref<PanelController> panel, bool keepOld);
     void RevealTop();
+
+    /// A panel that came back to the top during its hide could not be shown then.
+    void RevealIfTop(const Ref<PanelController>& hidden);
+
     void TellHidden(const Ref<PanelController>& panel);
 
     /// Hides all but the lowest `count` panels, and gives the last one that it came to.

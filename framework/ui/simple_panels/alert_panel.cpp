@@ -48,7 +48,7 @@ void AlertPanel::Ask(std::string_view text, Answer onFinish) {
 }
 
 void AlertPanel::Close(bool ok) {
-    // A copy, since the answer may ask again and so replace itself.
+    // A copy, since the answer may replace itself.
     if (const Answer answer = finishCallback) answer(ok);
     blocker->SetActive(false);
     hide();

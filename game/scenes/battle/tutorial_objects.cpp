@@ -7,6 +7,7 @@
 
 #include "engine/motion/clip_player.h"
 #include "engine/motion/ease.h"
+#include "framework/ui/tutorial/focus_overlay.h"
 #include "game/data/game_data.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/transitions.h"
@@ -49,34 +50,16 @@ SceneObject& AddHand(Rectangle& hole) {
     return wrist.Object();
 }
 
-HoledLayerMask& AddFocusOverlay(Under parent) {
-    Rectangle& container = AddRectangle(parent, "Focus", Place::Fill());
-    const auto border = [&container](std::string name, Vec2 edge) -> Rectangle& {
-        return AddImage(container, std::move(name), Place::Against(edge, {0, 0}, Vec2(0)), {},
-                        focusDim)
-            .Rect();
-    };
-    auto& focus = container.Object().Add<HoledLayerMask>();
-    focus.rectContainer = container;
-    focus.rectBorderLeft = border("Left", Anchor::Left);
-    focus.rectBorderRight = border("Right", Anchor::Right);
-    focus.rectBorderTop = border("Top", Anchor::Top);
-    focus.rectBorderBot = border("Bottom", Anchor::Bottom);
-
-    Image& hole = AddImage(container, "Hole", Place::Centred(Vec2(0)), {}, Colors::Clear);
-    Kit::Decor(hole, "Frame", Place::Fill(-22), "kit/card_select");
-    focus.rectHole = hole.Rect();
-    focus.handGO = AddHand(hole.Rect());
-    container.Object().SetActive(false);
-    return focus;
-}
-
 DemoHomeTutorialsManager& AddManager(Under canvas) {
     Rectangle& layer = AddRectangle(canvas, "TutorialManager", Place::Fill());
     auto& manager = layer.Object().Add<DemoHomeTutorialsManager>();
     manager.inputBlocker = AddImage(layer, "InputBlocker", Place::Fill(), {}, Colors::Clear);
     manager.BlockInput(false);
-    manager.focusHole = AddFocusOverlay(layer);
+
+    HoledLayerMask& focus = AddFocusOverlay(layer, focusDim);
+    Kit::Decor(*focus.rectHole, "Frame", Place::Fill(-22), "kit/card_select");
+    focus.handGO = AddHand(*focus.rectHole);
+    manager.focusHole = focus;
     return manager;
 }
 

@@ -17,7 +17,11 @@ Coach::Coach(DemoChainTutorial& tutorial)
       manager(Zentha::Demo::DemoHomeTutorialsManager::Instance()),
       panel(Zentha::Demo::MainPanel::Instance()),
       stepsSeen(tutorial.Step) {
-    manager->BlockInput(true);
+    Block();
+}
+
+void Coach::ShowGuide(Line line) {
+    board = panel->ShowGuide(line.text, PointerAlignment::Right, {guideWidth, line.height});
 }
 
 Routine Coach::Say(Line line) {
@@ -25,7 +29,8 @@ Routine Coach::Say(Line line) {
     board->ShowSkipGuide(true);
     panel->ShowBackButton(true);
     co_await NextStep();
-    Clear();
+    board->ShowSkipGuide(false);
+    panel->ShowBackButton(false);
 }
 
 Routine Coach::PauseAndSay(Line line) {
@@ -34,7 +39,7 @@ Routine Coach::PauseAndSay(Line line) {
 }
 
 Routine Coach::PointAt(Spot spot, Line line) {
-    manager->BlockInput(true);
+    Block();
     manager->focusHole->ForcusToSceneObject(
         *spot.place, focusSeconds, {.max = spot.size}, [this, line] { Prompt(line); }, 0,
         spot.lift);
@@ -42,7 +47,7 @@ Routine Coach::PointAt(Spot spot, Line line) {
 }
 
 Routine Coach::PointAt(Ref<Rectangle> control, Line line) {
-    manager->BlockInput(true);
+    Block();
     manager->focusHole->FocusToTarget(*control, focusSeconds, [this, line] { Prompt(line); });
     co_await FinishPointing();
 }
@@ -50,7 +55,6 @@ Routine Coach::PointAt(Ref<Rectangle> control, Line line) {
 Routine Coach::WaitFor(std::function<bool()> condition) {
     tutorial->isWaiting = true;
     co_await Until(std::move(condition));
-    tutorial->isWaiting = false;
 }
 
 void Coach::Leave(std::function<void()> whenGone) { panel->Hide(std::move(whenGone)); }
@@ -59,17 +63,11 @@ void Coach::Clear() {
     manager->focusHole->Active(false);
     if (board) board->Hide();
     panel->EndTutorial();
-    DemoChainTutorial::PauseGame(false);
-}
-
-void Coach::ShowGuide(Line line) {
-    board = panel->ShowGuide(line.text, PointerAlignment::Right, {guideWidth, line.height});
 }
 
 void Coach::Prompt(Line line) {
     ShowGuide(line);
-    // The manager's last child lies over its focus overlay, wherever the main panel is.
-    board->Object().SetParent(&manager->Object());
+    if (line.overFocus) board->Object().SetParent(&manager->Object());
     DemoChainTutorial::PauseGame(true);
     Unblock();
 }
@@ -77,10 +75,10 @@ void Coach::Prompt(Line line) {
 Routine Coach::NextStep() {
     co_await Until([this] { return tutorial->Step > stepsSeen; });
     ++stepsSeen;
+    DemoChainTutorial::PauseGame(false);
 }
 
 Routine Coach::FinishPointing() {
     co_await NextStep();
-    manager->BlockInput(true);
-    Clear();
+    Block();
 }

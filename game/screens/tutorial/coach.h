@@ -7,7 +7,8 @@
 #include "framework/ui/tutorial/main_panel.h"
 
 /// The moves that the level tutorials are written in. Each lesson lasts until the player has
-/// completed one step, and leaves the battle running with nothing of the lesson on screen.
+/// completed one step, and leaves the battle running. A prompt's board and hole stay up for the
+/// next lesson to take over, unless the script clears them.
 ///
 /// Steps completed between lessons count too: each lets one later lesson pass at once.
 class Coach {
@@ -16,6 +17,8 @@ public:
     struct Line {
         std::string_view text;
         float height;
+        /// Moves a prompt's board from the guider to the manager, above the focus overlay.
+        bool overFocus = false;
     };
 
     /// A hole onto the battlefield, in canvas units.
@@ -28,6 +31,9 @@ public:
     /// Blocks the player's input, and counts the tutorial's steps from here on.
     explicit Coach(Zentha::Demo::DemoChainTutorial& tutorial);
 
+    /// Puts a line on the board, and waits for nothing.
+    void ShowGuide(Line line);
+
     /// Shows a line until the player presses anywhere.
     Routine Say(Line line);
     Routine PauseAndSay(Line line);
@@ -37,19 +43,19 @@ public:
     Routine PointAt(Spot spot, Line line);
     Routine PointAt(Ref<Rectangle> control, Line line);
 
-    /// Waits for something to happen in the battle.
+    /// Waits for something to happen in the battle. It sets `isWaiting`, for the script to clear.
     Routine WaitFor(std::function<bool()> condition);
 
+    void Block() { manager->BlockInput(true); }
     void Unblock() { manager->BlockInput(false); }
 
     /// Hides the main panel, after which no more can be said.
     void Leave(std::function<void()> whenGone = {});
 
-    /// Takes away whatever is on screen of a lesson, and lets the battle run.
+    /// Takes away whatever is on screen of a lesson.
     void Clear();
 
 private:
-    void ShowGuide(Line line);
     void Prompt(Line line);
     Routine NextStep();
     Routine FinishPointing();

@@ -83,5 +83,6 @@ void TutorialLevel1::OnEndBattle(TeamID winner) {
     if (winner == TeamID::PLAYER) RecordPass();
     if (!coach) return;
     coach->Clear();
+    PauseGame(false);
     HandBack();
 }

@@ -1,3 +1,5 @@
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 #include "framework/demo/data/demo_data_panel.h"
 #include "tests/framework/demo/demo_test.h"
 
@@ -84,6 +86,25 @@ TEST_F(DemoData, ATabGlidesToItsLookUnlessItIsLocked) {
     Tap("Tab 4");
     EXPECT_EQ(refusals, 1);
     EXPECT_TRUE(panel.mTab2->IsOn());
+}
+
+TEST_F(DemoData, AFileIsUnscrambledOnlyWhenAskedFor) {
+    const std::string scrambled = Zentha::AntiCheat::Encryption().Encrypt("ember");
+    ReplaceFile(dataFolder.Path() / "note.txt", scrambled);
+    copy(Resources::PathOf("config"), dataFolder.Path() / "config");  // For the default key.
+    const ScopedResourceRoot root(dataFolder.Path());
+    EXPECT_EQ(ExampleGameData::LoadFile("note.txt", true), "ember");
+    EXPECT_EQ(ExampleGameData::LoadFile("note.txt", false), scrambled);
+}
+
+TEST_F(DemoData, ATutorialsFinishedStepsAreKeptUntilItIsReset) {
+    const auto records = [] { return ExampleGameData::Instance()->demoTutorialsGroup; };
+    records()->GetTutorial(2)->FinishStep(5);
+    records()->Finish(2);
+    Launch();
+    EXPECT_TRUE(records()->GetTutorial(2)->IsStepFinished(5));
+    records()->Reset(2);
+    EXPECT_FALSE(records()->GetTutorial(2)->IsStepFinished(5) || records()->IsFinished(2));
 }
 
 }  // namespace

@@ -48,11 +48,13 @@ TEST_F(DemoPanels, TutorialARunsToItsEndAndCanBeRunAgain) {
             Tap(panel);
             EXPECT_FALSE(ShowsText("Press to this button"));
             EXPECT_FALSE(finger->CanTap(panel + "/Back") || finger->CanTap(panel));
-            finger->TapWhenReady(panel + "/Back", 4);
+            finger->WaitUntil("the way back", [&] { return finger->CanTap(panel + "/Back"); }, 4);
+            finger->TapAt(Playtest::ControlNamed(panel + "/Back")->area.Centre());
             finger->Wait(1);
         }
         EXPECT_TRUE(DemoHomeTutorialsManager::Instance()->Tutorial()->isStopped);
         EXPECT_EQ(OpenPanels(), "");
+        Tap("Tutorial B");  // Its hint stays up through the second run.
     }
 }
 

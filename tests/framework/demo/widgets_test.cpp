@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/ui/key_tutorial/tutorial_button.h"
 #include "framework/ui/lists/optimized_vertical_scroll_view.h"
+#include "framework/ui/simple_panels/alert_panel.h"
 #include "tests/framework/demo/demo_test.h"
 
 namespace {
@@ -74,6 +75,28 @@ TEST_F(DemoWidgets, TheAlertCoversTheScreenUntilItIsAnswered) {
     }
     EXPECT_THAT(log.Texts(LogLevel::Info),
                 testing::ElementsAre("The answer: True", "The answer: False"));
+}
+
+TEST_F(DemoWidgets, EachFormOfAlertShowsItsOwnHeaderAndButtons) {
+    using Dud::Core::UI::AlertPanel;
+    using Playtest::ShowsText;
+    Tap("Widgets");
+    const AlertPanel& alert = *AlertPanel::instance;
+    std::vector<bool> answers;
+    const auto note = [&](bool ok) { answers.push_back(ok); };
+
+    AlertPanel::ShowWithShop("Shop", "Buy it?", note);
+    finger->Wait(0.5);
+    EXPECT_TRUE(ShowsText("Shop") && ShowsText("YES") && ShowsText("NO"));
+    Tap("Cancel");
+
+    AlertPanel::Show("Saved.", note, /*showCancelButton=*/false);
+    finger->Wait(0.5);
+    EXPECT_TRUE(ShowsText("Saved.") && alert.blocker->IsActive());
+    EXPECT_FALSE(alert.headerSceneObject->IsActive() || finger->CanTap("Cancel"));
+    finger->Tap(*alert.okButtonWithoutCancel);
+    EXPECT_FALSE(alert.blocker->IsActive());
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
 }
 
 TEST_F(DemoKeys, OneButtonGoesThroughTheFourStepsAndIsThenDestroyed) {

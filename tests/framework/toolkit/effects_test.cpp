@@ -1,3 +1,6 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/build.h"
+#include "framework/ui/effects/dont_destroy_object.h"
 #include "framework/ui/effects/fx_kinds.h"
 #include "framework/ui/effects/occlusion_culler.h"
 #include "framework/ui/effects/simple_tween_fx.h"
@@ -83,6 +86,67 @@ TEST_F(Effects, MovingObjectsAreCulledAsTheCameraTurnsAndStaticOnesOnce) {
     EXPECT_EQ(culler.VisibleCount(), 1);
     culler.SetEnabled(false);
     EXPECT_TRUE(ahead->IsEnabled());
+}
+
+TEST_F(Effects, FadesRunWhilePausedAndAHighlightCutsOneOff) {
+    auto& effects = SceneObject::Create().Add<SimpleTweenFX>();
+    Image& image = AddImage(CreateCanvas("Canvas"), "Image", {});
+    Clock::SetScale(0);
+    std::string finished;
+    effects.FadeOut(image, 1, [&] { finished += "out "; });
+    host->Run(1.1);
+    EXPECT_EQ(image.color.a, 0);
+
+    effects.FadeIn(image, 2, [&] { finished += "in "; });
+    host->Run(0.5);
+    EXPECT_GT(image.color.a, 0);
+    effects.SingleHightLight(image, 1, [&] { finished += "highlight"; });
+    host->Run(2);
+    EXPECT_EQ(image.color.a, 0);
+    EXPECT_EQ(finished, "out highlight");
+}
+
+TEST_F(Effects, AParticleEffectHidesWithItsLastParticleAndPlaysAgain) {
+    SceneObject& object = SceneObject::Create();
+    auto& effect = object.Add<FX_ParticleComponent>();
+    effect.particles = object.AddChild("Sparks").Add<ParticleEffect>();
+    effect.particles->playsOnEnable = false;
+    effect.particles->emitters = {{.rate = 10, .life = {0.5f}}};
+    effect.SetSortingOrder(7);
+    EXPECT_EQ(effect.particles->sortingOrder, 7);
+
+    for (int play = 0; play < 2; ++play) {
+        object.SetActive(true);
+        effect.Play(true);
+        host->Run(1.4);
+        EXPECT_TRUE(effect.particles->IsPlaying());
+        host->Run(0.2);
+        EXPECT_FALSE(object.IsActive());
+    }
+}
+
+TEST_F(Effects, OnlyAContainerWithChildrenOutlivesItsScene) {
+    const int scene = Scenes::Register("Empty", [] {});
+    Scenes::Load(scene);
+    const Ref<SceneObject> empty = SceneObject::Create().Add<DontDestroyObject>().Object();
+    const Ref<SceneObject> child =
+        SceneObject::Create().Add<DontDestroyObject>().Object().AddChild("Child");
+    host->Step(3);
+    EXPECT_FALSE(empty);
+    Scenes::Load(scene);
+    host->Step();
+    EXPECT_TRUE(child);
+}
+
+TEST_F(Effects, RenderersAreCachedFromTheChildrenOnlyByThatScheme) {
+    auto& culled = SceneObject::Create("Tree").Add<OcclusionCulledRenderer>();
+    culled.Object().AddChild("Crown").Add<UnitBox>();
+    culled.CacheRenderers();
+    EXPECT_TRUE(culled.renderers.empty());
+    EXPECT_TRUE(log.Contains("Tree has DistanceCulledRenderer component"));
+    culled.scheme = RendererCachingScheme::Children;
+    culled.CacheRenderers();
+    EXPECT_EQ(culled.renderers.size(), 1);
 }
 
 }  // namespace

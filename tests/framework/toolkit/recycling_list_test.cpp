@@ -83,4 +83,16 @@ TEST_F(RecyclingList, MovesToAnEntryAsFarAsTheListAllows) {
     }
 }
 
+TEST_F(RecyclingList, TheViewTakesItsContentsHeightWithinItsBounds) {
+    auto& list = Make(1);
+    list.autoMatchHeight = true;
+    list.minViewHeight = 300;
+    list.maxViewHeight = 1200;
+    for (auto [total, height] : {std::pair{0, 300}, {5, 520}, {50, 1200}}) {
+        list.Init(total, false);
+        EXPECT_EQ(list.scrollHeight(), height);
+        EXPECT_EQ(std::ssize(Shown(list)), std::min(total, 14));
+    }
+}
+
 }  // namespace

@@ -116,4 +116,25 @@ TEST_F(SimplePanels, TheGuiShowsItsDefaultAndPopsThroughANamedPanel) {
     EXPECT_FALSE(gui.panels[2]->isShowing());
 }
 
+TEST_F(SimplePanels, APopupStartsHiddenAndStacksItself) {
+    for (const bool fades : {false, true}) {
+        auto& popup = AddRectangle(canvas, "Popup", Place::Fill()).Object();
+        popup.Add<WidgetGroup>();
+        auto& panel = popup.Add<PopupPanel>();
+        if (fades) {
+            panel.showAnimation = popup.Add<FadeInAnimation>();
+            panel.hideAnimation = popup.Add<FadeOutAnimation>();
+        }
+        for (int round = 0; round < 2; ++round) {
+            panel.hidePopup();
+            host->Run(0.5);
+            EXPECT_FALSE(panel.isShowing() || panel.blocksRaycasts());
+            panel.showPopup();
+            host->Run(0.5);
+            EXPECT_TRUE(IsFullyShown(panel));
+            EXPECT_EQ(panel.count(), 1);
+        }
+    }
+}
+
 }  // namespace

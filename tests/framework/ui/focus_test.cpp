@@ -1,6 +1,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/render/world_sprite.h"
 #include "engine/ui/interface.h"
 #include "tests/framework/ui/guide_scene.h"
 
@@ -87,6 +88,29 @@ TEST_F(FocusTest, AHoleShapedByAPictureDimsItsClearPixelsAndAFailureClearsTheSha
     focus.CreateHoleFromSprite(Picture::CreateTarget(8, 8));
     EXPECT_EQ(image.picture, nullptr);
     EXPECT_EQ(image.color.a, 0);
+}
+
+TEST_F(FocusTest, AnImmediateHoleMeetsASpriteARectangleOrAPointOfTheWorldWithoutTheHand) {
+    const Camera& camera = SceneObject::Create().Add<Camera>();
+    const Rectangle& screen = Rectangle::Of(canvas.Object());
+    auto& sprite = SceneObject::Create().Add<WorldSprite>();
+    const Rectangle& sign = Rectangle::Of(sprite.Object());
+    sprite.size = {1, 0.5f};
+    sprite.Object().SetPosition({1, -2, 10});
+    sprite.Object().SetLocalScale(Vec3(2));
+    const auto expectHole = [&](Vec3 place, Vec2 size) {
+        host->Step(2);
+        EXPECT_PRED2(Near, hole.ScreenArea().Centre(), Vec2(camera.ToScreen(place)));
+        EXPECT_PRED2(Near, hole.Size(), size);
+        EXPECT_FALSE(focus.handGO->IsActive());
+    };
+
+    focus.FocusToTargetImmediately(&sprite, Vec3(0), screen, &camera, {10, 20});
+    expectHole(sprite.Position(), {210, 120});
+    focus.FocusToTargetImmediately(nullptr, {-1, 1, 10}, screen, nullptr, {80, 60});
+    expectHole({-1, 1, 10}, {80, 60});
+    focus.FocusToTargetImmediately(sign, screen, &camera, {80, 60});
+    expectHole(sprite.Position(), {82, 62});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/framework/ui/guide_scene.h"
 
+#include "framework/ui/tutorial/focus_overlay.h"
+
 namespace {
 
 using namespace Zentha::Components;
@@ -27,21 +29,6 @@ MessagesManager& MakeMessagesTemplate() {
     return messages;
 }
 
-HoledLayerMask& AddFocus(Under parent) {
-    auto& focus = AddRectangle(parent, "Focus", Place::Fill()).Object().Add<HoledLayerMask>();
-    const auto part = [&focus](Vec2 anchor) -> Rectangle& {
-        return AddImage(focus, "Part", Place::Against(anchor, {0, 0}, {0, 0})).Rect();
-    };
-    focus.rectContainer = focus.Object().Get<Rectangle>();
-    focus.rectBorderLeft = part(Anchor::Left);
-    focus.rectBorderRight = part(Anchor::Right);
-    focus.rectBorderTop = part(Anchor::Top);
-    focus.rectBorderBot = part(Anchor::Bottom);
-    focus.rectHole = part(Anchor::Centre);
-    focus.handGO = focus.Object().AddChild("Hand");
-    return focus;
-}
-
 }  // namespace
 
 GuideScene::GuideScene() {
@@ -55,7 +42,8 @@ GuideScene::GuideScene() {
         manager =
             AddRectangle(canvas, "Manager", Place::Fill()).Object().Add<DemoHomeTutorialsManager>();
         manager->inputBlocker = AddImage(*manager, "Blocker", Place::Fill());
-        manager->focusHole = AddFocus(*manager);
+        manager->focusHole = AddFocusOverlay(*manager, Colors::Black);
+        manager->focusHole->handGO = manager->focusHole->Object().AddChild("Hand");
     });
     manager->Init();
     host->Step();

@@ -1,3 +1,4 @@
+#include "engine/motion/clip_player.h"
 #include "tests/framework/ui/guide_scene.h"
 
 namespace {
@@ -96,6 +97,15 @@ TEST_F(MessagesTest, OnlyAPressOutsideABubbleClosesItAndItsBlock) {
     finger.TapAt(area.max + 5.0f);
     EXPECT_FALSE(bubble.IsActive());
     EXPECT_FALSE(Messages().mImgBlock->IsRunning());
+}
+
+TEST_F(MessagesTest, AToastWithAClipLastsAsLongAsTheClip) {
+    Messages().mIwtToastMessage->Object().Add<ClipPlayer>(MotionClip{"rise", 3});
+    main->ShowToastMessage("Slow");
+    host->Run(2.9);
+    EXPECT_TRUE(Messages().mIwtToastMessage->IsRunning());
+    host->Run(0.2);
+    EXPECT_FALSE(Messages().mIwtToastMessage->IsRunning());
 }
 
 }  // namespace

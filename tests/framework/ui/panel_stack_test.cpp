@@ -208,4 +208,19 @@ TEST_F(PanelStackTest, SlidesStartAndEndJustOffTheScreen) {
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 590);
 }
 
+TEST_F(PanelStackTest, APanelThatReturnsToTheTopInMidHideIsShownOnceThatHasEnded) {
+    PanelController* slow = AddPanel<SlowPanel>("Slow");
+    slow->enableFXTransition = true;
+    main->PushPanel(slow, false);
+    for (const bool covered : {false, true}) {
+        host->Run(1);
+        covered ? main->PushPanel(a, true) : main->PopPanel();
+        host->Run(0.1);
+        covered ? main->PopPanel() : main->PushPanel(slow, false);
+        host->Run(1);
+        EXPECT_EQ(main->StackCount(), 1);
+        EXPECT_TRUE(slow->IsShowing() && slow->Object().IsActive()) << covered;
+    }
+}
+
 }  // namespace

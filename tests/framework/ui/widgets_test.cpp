@@ -152,4 +152,27 @@ TEST_F(WidgetsTest, AnImageIsSizedByTheAxesThatAreFixed) {
     }
 }
 
+TEST_F(WidgetsTest, AButtonThatSwapsPicturesIsNeverGreyed) {
+    auto& button = AddControl<JustButton>(canvas, "Button", Place::Centred({300, 200}));
+    button.mImgSwapEnabled = true;
+    button.mImgActive = Picture::Create(Bitmap(1, 1));
+    button.mImgInactive = Picture::Create(Bitmap(1, 1));
+    for (const bool active : {false, true}) {
+        button.SetEnable(active);
+        EXPECT_EQ(button.Img()->picture, active ? button.mImgActive : button.mImgInactive);
+        EXPECT_EQ(button.ImgMaterial(), nullptr);
+    }
+}
+
+TEST_F(WidgetsTest, ChildrenAreArrangedAtAnEvenPace) {
+    auto& row = AddRectangle(canvas, "Row", {}).Object().Add<HorizontalAlignmentUI>();
+    const Rectangle& cell = AddRectangle(row, "Cell", {});
+    row.Init();
+    row.StartRoutine(row.IEArrangeChildren({{0, 0}}, {{100, 40}}, 1));
+    host->Run(0.5);
+    EXPECT_NEAR(cell.AnchoredPosition().x, 50, 4);
+    host->Run(0.6);
+    EXPECT_EQ(cell.AnchoredPosition(), Vec2(100, 40));
+}
+
 }  // namespace

@@ -137,6 +137,23 @@ TEST_P(TutorialTest, ABattleThatEndsInMidScriptFreesThePlayerAndAWinPassesTheTut
     }
 }
 
+using FirstTutorialTest = TutorialTest;
+
+TEST_P(FirstTutorialTest, ThePraiseAndAPromptStayUpUntilTheNextLineTakesTheirPlace) {
+    Begin();
+    for (const char* line : {"Amazing", "Melee unit"}) {
+        while (!ShowsText(line)) ASSERT_TRUE(Follow(1));
+        FollowTutorial(finger);
+        finger.Wait(0.3);
+        EXPECT_TRUE(ShowsText(line));
+        EXPECT_FALSE(ShowsText("Tap anywhere"));
+        EXPECT_EQ(Clock::Scale(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, FirstTutorialTest, testing::Values(1),
+                         testing::PrintToStringParamName());
+
 using HeroTutorialTest = TutorialTest;
 
 TEST_P(HeroTutorialTest, SurplusStepsPassLessonsWithoutFreezingTheBattle) {

@@ -1,10 +1,11 @@
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include "game/battle/game_manager.h"
 #include "game/data/game_data.h"
 #include "tests/game_support/game_test.h"
+#include "tools/playtest/modes/campaign/battle_glance.h"
+#include "tools/playtest/modes/campaign/commander.h"
 #include "tools/playtest/modes/tutorial_follower.h"
 
 namespace {
@@ -38,44 +39,19 @@ std::vector<Device> EveryDevice() {
 
 class NewPlayerTest : public GameTest, public testing::WithParamInterface<Device> {
 protected:
-    void TapIfAble(std::string_view control) {
-        if (finger.CanTap(control)) finger.Tap(control);
-    }
-
-    void Buy(std::string_view house, std::string_view control) {
-        finger.TapInWorld(SceneObject::FindNamed(house)->Position() + Axis::Up * 3.0f);
-        finger.Wait(0.5);
-        TapIfAble(control);
-        finger.Wait(0.5);
-    }
-
-    /// Fills the mines, ages up behind a guard, attacks with a full army and takes the next level.
+    /// Fights as the campaign's attentive player does, and takes the next level.
     void WinBattle() {
         const Ref<GameManager> battle = GameManager::Instance();
-        const UnitPopulation& army = battle->playerPopulation;
-        bool attacking = false;
-        for (bool melee = true; battle->GetGameState() != GameState::END_BATTLE;) {
+        Commander commander(finger, PlayStyle::Good);
+        while (battle->GetGameState() != GameState::END_BATTLE) {
             ASSERT_EQ(Clock::Scale(), 1);
-            const int age = battle->PlayerAge();
-            const int before = army.Total();
-            if (battle->playerMiner.Total() < battle->playerMiner.Limit() && before >= 2) {
-                Buy("PlayerCentre", "TrainMiner");
-            } else if (age < battle->PlayingLevelData().maxAge && before >= 6) {
-                Buy("PlayerCentre", "Upgrade");
-            } else {
-                Buy(melee ? "PlayerBarracks" : "PlayerRange",
-                    (melee ? "TrainMelee" : "TrainArcher") + std::to_string(age + 1));
-            }
-            if (army.Total() > before) melee = !melee;
-            if (!attacking && army.Alive() >= 10) {
-                finger.TapWhenReady("Stance");
-                attacking = true;
-            }
+            commander.Act(BattleGlance::Take());
+            finger.Wait(0.5);
         }
         ASSERT_EQ(battle->FailTeamId(), TeamID::ENEMY);
         finger.TapWhenReady("VictoryNext");
         finger.WaitUntil("the next battle", [&] {
-            TapIfAble("AdClose");
+            if (finger.CanTap("AdClose")) finger.Tap("AdClose");
             return !battle;
         });
     }
@@ -109,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Some, NewPlayerTest,
                                          Device{3, 30, tallPhone}),
                          testing::PrintToStringParamName());
 
-// Too slow for every run; --gtest_also_run_disabled_tests plays them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_All, NewPlayerTest, testing::ValuesIn(EveryDevice()),
+// Too slow for every run: scripts/soak.sh plays them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Soak, NewPlayerTest, testing::ValuesIn(EveryDevice()),
                          testing::PrintToStringParamName());
 
 }  // namespace
