@@ -1,6 +1,7 @@
 #include "game/battle/game_manager.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "game/battle/battle_report.h"
@@ -169,6 +170,8 @@ void GameManager::RateClearLevel(int stars) {
 
 void GameManager::Leave() {
     isLeft = true;
+    // The rest of this frame still runs, but with the next level's units: no house may train one.
+    if (gameState == GameState::BATTLE) pausedState = std::exchange(gameState, GameState::PAUSE);
     CleanRoom();
 }
 

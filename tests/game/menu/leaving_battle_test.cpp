@@ -34,6 +34,13 @@ TEST_F(LeavingABattle, QuittingLeavesNothingOnTheFieldDuringTheLoadOrAfterIt) {
     Press({"TabUnits", "Card_MINER"});
 }
 
+TEST_F(LeavingABattle, NoTrainingEndsInWhatTimeIsLeftToIt) {
+    Press({"Resume"});
+    GameManager::Instance()->Leave();
+    finger.Wait(30);
+    EXPECT_EQ(PooledObjectsOut(), 0u);
+}
+
 TEST_F(LeavingABattle, TheOldBattleCannotEndOnceAnotherLevelIsChosenOverIt) {
     Press({"PausePage/WorldMap", "Level4"});
     GameManager::Instance()->TweetBattleResult(TeamID::PLAYER);
