@@ -12,7 +12,7 @@ inline void AddWindowOptions(CLI::App& commandLine, WindowSettings& settings) {
     const auto readSize = [&settings](const std::string& text) {
         const std::vector<std::string> sides = Split(text, "x");
         for (int axis = 0; axis < 2; ++axis) {
-            const int pixels = sides.size() == 2 ? TryParse<int>(sides[axis]).value_or(0) : 0;
+            const int pixels = sides.size() == 2 ? ParseIfValid<int>(sides[axis]).value_or(0) : 0;
             if (pixels < 64 || pixels > 8192) {
                 throw CLI::ValidationError("--size", "expected WxH, each from 64 to 8192");
             }

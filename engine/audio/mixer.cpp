@@ -83,7 +83,7 @@ Mixer::~Mixer() {
     alcMakeContextCurrent(nullptr);
 }
 
-Mixer::VoiceId Mixer::Start(const AudioClipPtr& clip, const VoiceSettings& settings,
+Mixer::VoiceId Mixer::Start(const SoundClipPtr& clip, const VoiceSettings& settings,
                             double offset) {
     Voice* voice = FreeVoice();
     if (!voice) return 0;
@@ -114,7 +114,7 @@ void Mixer::Render(std::span<float> samples) {
     render(connection->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
-unsigned Mixer::BufferOf(const AudioClipPtr& clip) {
+unsigned Mixer::BufferOf(const SoundClipPtr& clip) {
     const auto [entry, isNew] = buffers.try_emplace(clip, 0);
     if (isNew) {
         const std::vector<std::int16_t> stereo = InStereo(clip->Sound());

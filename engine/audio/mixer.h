@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 
 inline namespace engine {
 
@@ -42,7 +42,7 @@ public:
     ~Mixer();
 
     /// Starts a clip `offset` seconds in. With every voice busy, it goes unheard and gives 0.
-    VoiceId Start(const AudioClipPtr& clip, const VoiceSettings& settings, double offset);
+    VoiceId Start(const SoundClipPtr& clip, const VoiceSettings& settings, double offset);
     void Adjust(VoiceId id, const VoiceSettings& settings);
     void Stop(VoiceId id);
 
@@ -57,13 +57,13 @@ private:
         float share = 1.0f;
     };
 
-    unsigned BufferOf(const AudioClipPtr& clip);
+    unsigned BufferOf(const SoundClipPtr& clip);
     float ShareOfNewCopy(unsigned buffer) const;
     Voice* FreeVoice();
     Voice* Find(VoiceId id);
 
     std::unique_ptr<Connection> connection;
-    std::unordered_map<AudioClipPtr, unsigned> buffers;
+    std::unordered_map<SoundClipPtr, unsigned> buffers;
     std::vector<Voice> voices;
     VoiceId lastId = 0;
 };

@@ -17,7 +17,7 @@ void Release(std::uint64_t& voice) {
 
 }  // namespace
 
-void SoundSource::SetClip(AudioClipPtr value) {
+void SoundSource::SetClip(SoundClipPtr value) {
     if (value == clip) return;
     EndOwnClip();
     clip = std::move(value);
@@ -34,7 +34,7 @@ void SoundSource::Play() {
     Begin(clip, false);
 }
 
-void SoundSource::PlayOnce(const AudioClipPtr& shot) { Begin(shot, true); }
+void SoundSource::PlayOnce(const SoundClipPtr& shot) { Begin(shot, true); }
 
 void SoundSource::Stop() {
     Silence();
@@ -58,12 +58,17 @@ void SoundSource::OnLateFrame() {
     });
 }
 
+void SoundSource::OnDisable() {
+    Stop();
+    inBackground = false;  // Switched off, it would not hear of the app's return.
+}
+
 void SoundSource::OnAppPause(bool appPaused) {
     inBackground = appPaused;
     if (inBackground) Silence();
 }
 
-void SoundSource::Begin(const AudioClipPtr& sound, bool isOneShot) {
+void SoundSource::Begin(const SoundClipPtr& sound, bool isOneShot) {
     if (!sound || !IsEnabled() || !Object().IsActiveInScene()) return;
     paused = false;
     playbacks->push_back({.clip = sound, .isOneShot = isOneShot});

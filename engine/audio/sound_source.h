@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/base/transient.h"
 #include "engine/scene/component.h"
 
@@ -15,13 +15,12 @@ inline namespace engine {
 /// without an audio device. Switching the source off stops it, and while off it starts nothing.
 class SoundSource : public Component {
 public:
-    const AudioClipPtr& Clip() const { return clip; }
+    const SoundClipPtr& Clip() const { return clip; }
 
     /// Another clip ends the playing of the previous one. One-shots go on.
-    void SetClip(AudioClipPtr value);
+    void SetClip(SoundClipPtr value);
 
     /// Of the source's own clip; one-shots never loop.
-    bool IsLooping() const { return looping; }
     void SetLooping(bool value) { looping = value; }
 
     /// From 0 to 1.
@@ -40,7 +39,7 @@ public:
     void Play();
 
     /// Plays a clip once, over whatever else the source is playing.
-    void PlayOnce(const AudioClipPtr& shot);
+    void PlayOnce(const SoundClipPtr& shot);
 
     /// Ends the clip and every one-shot.
     void Stop();
@@ -54,23 +53,23 @@ public:
 
 private:
     struct Playback {
-        AudioClipPtr clip;
+        SoundClipPtr clip;
         bool isOneShot = false;
         double position = 0;
         std::uint64_t voice = 0;
     };
 
     void OnLateFrame() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
     void OnAppPause(bool appPaused) override;
 
-    void Begin(const AudioClipPtr& sound, bool isOneShot);
+    void Begin(const SoundClipPtr& sound, bool isOneShot);
     void EndOwnClip();
     void Voice(Playback& playback) const;
     void Silence();
     bool Loops(const Playback& playback) const { return looping && !playback.isOneShot; }
 
-    AudioClipPtr clip;
+    SoundClipPtr clip;
     float volume = 1.0f;
     float pitch = 1.0f;
     bool looping = false;

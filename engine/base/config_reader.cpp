@@ -159,8 +159,8 @@ void ConfigReader::Read(int& value) {
 
 void ConfigReader::Read(std::int64_t& value) {
     std::optional<std::int64_t> number;
-    if (isMapKey) number = TryParse<std::int64_t>(TextOrEmpty());
-    if (json && json->is_number_integer()) number = TryParse<std::int64_t>(json->dump());
+    if (isMapKey) number = ParseIfValid<std::int64_t>(TextOrEmpty());
+    if (json && json->is_number_integer()) number = ParseIfValid<std::int64_t>(json->dump());
     if (!number || !IsWithinBounds(static_cast<double>(*number))) {
         Fail(DescribeNumber("a whole number"));
     }

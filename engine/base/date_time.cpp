@@ -18,8 +18,8 @@ namespace chrono = std::chrono;
 constexpr int LastYear = 9999;
 constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 constexpr chrono::sys_days DayAfterLast = chrono::year(LastYear + 1) / 1 / 1;
-constexpr TimeSpan CalendarLength(DayAfterLast - FirstDay);
-constexpr TimeSpan YearOneToUnixEpoch(chrono::sys_days() - FirstDay);
+constexpr TimeLength CalendarLength(DayAfterLast - FirstDay);
+constexpr TimeLength YearOneToUnixEpoch(chrono::sys_days() - FirstDay);
 
 /// A calendar reading that has not been checked yet.
 struct Reading {
@@ -36,19 +36,19 @@ struct Reading {
                Date().ok() && within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
     }
 
-    TimeSpan SinceYearOne() const {
-        return TimeSpan(chrono::sys_days(Date()) - FirstDay + chrono::hours(hour) +
-                        chrono::minutes(minute) + chrono::seconds(second) +
-                        chrono::milliseconds(millisecond));
+    TimeLength SinceYearOne() const {
+        return TimeLength(chrono::sys_days(Date()) - FirstDay + chrono::hours(hour) +
+                          chrono::minutes(minute) + chrono::seconds(second) +
+                          chrono::milliseconds(millisecond));
     }
 };
 
-chrono::year_month_day DateAfter(TimeSpan sinceYearOne) {
+chrono::year_month_day DateAfter(TimeLength sinceYearOne) {
     return FirstDay + chrono::days(sinceYearOne.Days());
 }
 
-bool IsOnCalendar(TimeSpan sinceYearOne) {
-    return sinceYearOne >= TimeSpan() && sinceYearOne < CalendarLength;
+bool IsOnCalendar(TimeLength sinceYearOne) {
+    return sinceYearOne >= TimeLength() && sinceYearOne < CalendarLength;
 }
 
 /// Takes the next field, a run of one character, off the front of a pattern.
@@ -63,7 +63,7 @@ class PatternReader {
 public:
     explicit PatternReader(std::string_view text) : rest(text) {}
 
-    std::optional<DateTime> Read(std::string_view pattern) {
+    std::optional<Moment> Read(std::string_view pattern) {
         while (!pattern.empty()) {
             if (!ReadField(TakeField(pattern))) return std::nullopt;
         }
@@ -71,12 +71,12 @@ public:
         if (afternoon) reading.hour = reading.hour % 12 + (*afternoon ? 12 : 0);
         if (!rest.empty() || !reading.Exists()) return std::nullopt;
 
-        const DateTime time = DateTime() + reading.SinceYearOne();
+        const Moment time = Moment() + reading.SinceYearOne();
         if (!offset) return time;
-        const TimeSpan utc = reading.SinceYearOne() - *offset;
+        const TimeLength utc = reading.SinceYearOne() - *offset;
         if (!IsOnCalendar(utc)) return std::nullopt;
-        const TimeSpan local = utc + DateTime::LocalOffset(DateTime() + utc);
-        return IsOnCalendar(local) ? std::optional(DateTime() + local) : std::nullopt;
+        const TimeLength local = utc + Moment::LocalOffset(Moment() + utc);
+        return IsOnCalendar(local) ? std::optional(Moment() + local) : std::nullopt;
     }
 
 private:
@@ -111,7 +111,7 @@ private:
         int hours = 0;
         int minutes = 0;
         if (!ReadNumber(2, hours) || !Skip(":") || !ReadNumber(2, minutes)) return false;
-        offset = TimeSpan::FromMinutes((hours * 60 + minutes) * (behind ? -1 : 1));
+        offset = TimeLength::OfMinutes((hours * 60 + minutes) * (behind ? -1 : 1));
         return hours <= 14 && minutes < 60;
     }
 
@@ -124,11 +124,11 @@ private:
     std::string_view rest;
     Reading reading;
     std::optional<bool> afternoon;
-    std::optional<TimeSpan> offset;
+    std::optional<TimeLength> offset;
 };
 
-std::string WriteField(DateTime time, std::string_view field) {
-    const TimeSpan clock = time.TimeOfDay();
+std::string WriteField(Moment time, std::string_view field) {
+    const TimeLength clock = time.SinceMidnight();
     const int width = static_cast<int>(field.size());
     switch (field.front()) {
         case 'y': return ToPaddedText(time.Year(), width);
@@ -141,8 +141,8 @@ std::string WriteField(DateTime time, std::string_view field) {
         case 'f': return ToPaddedText(clock.Milliseconds(), 3);
         case 't': return clock.Hours() < 12 ? "AM" : "PM";
         case 'z': {
-            const TimeSpan offset = DateTime::LocalOffset(time - DateTime::LocalOffset(time));
-            return fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+',
+            const TimeLength offset = Moment::LocalOffset(time - Moment::LocalOffset(time));
+            return fmt::format("{}{:02}:{:02}", offset < TimeLength() ? '-' : '+',
                                std::abs(offset.Hours()), std::abs(offset.Minutes()));
         }
         default: return std::string(field);
@@ -151,15 +151,15 @@ std::string WriteField(DateTime time, std::string_view field) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+TimeLength TimeLength::OfMilliseconds(double milliseconds) {
     constexpr double Longest = 1e17;
     if (std::isnan(milliseconds) || std::abs(milliseconds) > Longest) {
         throw Error("A time span cannot be {} ms long", milliseconds);
     }
-    return TimeSpan(chrono::milliseconds(std::llround(milliseconds)));
+    return TimeLength(chrono::milliseconds(std::llround(milliseconds)));
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
+Moment::Moment(int year, int month, int day, int hour, int minute, int second) {
     const Reading reading{year, month, day, hour, minute, second};
     if (!reading.Exists()) {
         throw Error("There is no such time as {}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day,
@@ -168,79 +168,79 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     sinceYearOne = reading.SinceYearOne();
 }
 
-DateTime DateTime::Utc(chrono::system_clock::time_point instant) {
-    const TimeSpan sinceEpoch(chrono::floor<chrono::milliseconds>(instant.time_since_epoch()));
-    return DateTime() + (YearOneToUnixEpoch + sinceEpoch);
+Moment Moment::Utc(chrono::system_clock::time_point instant) {
+    const TimeLength sinceEpoch(chrono::floor<chrono::milliseconds>(instant.time_since_epoch()));
+    return Moment() + (YearOneToUnixEpoch + sinceEpoch);
 }
 
-DateTime DateTime::Local(chrono::system_clock::time_point instant) {
-    const DateTime utc = Utc(instant);
+Moment Moment::Local(chrono::system_clock::time_point instant) {
+    const Moment utc = Utc(instant);
     return utc + LocalOffset(utc);
 }
 
-TimeSpan DateTime::LocalOffset(DateTime utc) {
+TimeLength Moment::LocalOffset(Moment utc) {
     const std::time_t seconds = (utc.sinceYearOne - YearOneToUnixEpoch).InMilliseconds() / 1000;
     std::tm local{};
-    return TimeSpan(chrono::seconds(localtime_r(&seconds, &local) ? local.tm_gmtoff : 0));
+    return TimeLength(chrono::seconds(localtime_r(&seconds, &local) ? local.tm_gmtoff : 0));
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text, std::string_view pattern) {
+std::optional<Moment> Moment::ParseIfValid(std::string_view text, std::string_view pattern) {
     return PatternReader(text).Read(pattern);
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text,
+std::optional<Moment> Moment::ParseIfValid(std::string_view text,
                                            std::span<const std::string_view> patterns) {
     for (const std::string_view pattern : patterns) {
-        if (const std::optional<DateTime> time = TryParse(text, pattern)) return time;
+        if (const std::optional<Moment> time = ParseIfValid(text, pattern)) return time;
     }
     return std::nullopt;
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+std::optional<Moment> Moment::ParseIfValid(std::string_view text) {
     static constexpr auto UsualPatterns = std::to_array<std::string_view>(
         {"M/d/yyyy h:mm:ss tt", "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm tt", "M/d/yyyy H:mm", "M/d/yyyy",
          "yyyy-MM-ddTHH:mm:ss.fff", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"});
-    return TryParse(Trim(text), UsualPatterns);
+    return ParseIfValid(Trim(text), UsualPatterns);
 }
 
-int DateTime::Year() const { return static_cast<int>(DateAfter(sinceYearOne).year()); }
+int Moment::Year() const { return static_cast<int>(DateAfter(sinceYearOne).year()); }
 
-int DateTime::Month() const {
+int Moment::Month() const {
     return static_cast<int>(static_cast<unsigned>(DateAfter(sinceYearOne).month()));
 }
 
-int DateTime::Day() const {
+int Moment::Day() const {
     return static_cast<int>(static_cast<unsigned>(DateAfter(sinceYearOne).day()));
 }
 
-Weekday DateTime::DayOfWeek() const {
+Weekday Moment::GetWeekday() const {
     return static_cast<Weekday>(chrono::weekday(DateAfter(sinceYearOne)).c_encoding());
 }
 
-TimeSpan DateTime::TimeOfDay() const {
-    return sinceYearOne - TimeSpan(chrono::days(sinceYearOne.Days()));
+TimeLength Moment::SinceMidnight() const {
+    return sinceYearOne - TimeLength(chrono::days(sinceYearOne.Days()));
 }
 
-DateTime DateTime::PlusMonths(int months) const {
+Moment Moment::PlusMonths(int months) const {
     const std::int64_t index = std::int64_t{Year()} * 12 + Month() - 1 + months;
-    const DateTime first(static_cast<int>(index / 12), static_cast<int>(index % 12) + 1, 1);
+    const Moment first(static_cast<int>(index / 12), static_cast<int>(index % 12) + 1, 1);
     const auto lastDay =
         static_cast<unsigned>((chrono::year(first.Year()) / first.Month() / chrono::last).day());
-    return first.PlusDays(std::min(Day(), static_cast<int>(lastDay)) - 1) + TimeOfDay();
+    return first.PlusDays(std::min(Day(), static_cast<int>(lastDay)) - 1) + SinceMidnight();
 }
 
-DateTime DateTime::PlusYears(int years) const {
+Moment Moment::PlusYears(int years) const {
     return PlusMonths(std::clamp(years, -LastYear, LastYear) * 12);
 }
 
-std::string DateTime::ToText(std::string_view pattern) const {
+std::string Moment::ToText(std::string_view pattern) const {
     std::string text;
     while (!pattern.empty()) text += WriteField(*this, TakeField(pattern));
     return text;
 }
 
-DateTime DateTime::operator+(TimeSpan span) const {
-    DateTime moved;
+Moment Moment::operator+(TimeLength span) const {
+    Moment moved;
     moved.sinceYearOne = sinceYearOne + span;
     if (!IsOnCalendar(moved.sinceYearOne)) throw Error("The date leaves the years 1 to 9999");
     return moved;

@@ -4,56 +4,92 @@
 
 inline namespace engine {
 
-ListenerList::ListenerList(const ListenerList& original) : lastId(original.lastId) {
-    for (const auto& listener : original.listeners) {
-        if (listener->bound) listeners.push_back(std::make_unique<Listener>(*listener));
+struct ListenerList::Listener {
+    Call call;
+    Ref<const Entity> owner;
+    ListenerId id;
+    bool bound;
+    bool removed = false;
+
+    bool IsGone() const { return removed || owner.IsExpired(); }
+};
+
+struct ListenerList::State {
+    // Boxed, so that a listener may add others while it runs.
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::uint32_t lastId = 0;
+    int firing = 0;
+
+    void Sweep() {
+        if (firing > 0) return;
+        std::erase_if(listeners, [](const auto& listener) { return listener->IsGone(); });
+    }
+};
+
+template <class Matches>
+void ListenerList::RemoveWhere(Matches matches) {
+    if (!state) return;
+    for (const auto& listener : state->listeners) listener->removed |= matches(*listener);
+    state->Sweep();
+}
+
+ListenerList::ListenerList(const ListenerList& original) {
+    if (!original.state) return;
+    state = std::make_shared<State>();
+    state->lastId = original.state->lastId;
+    for (const auto& listener : original.state->listeners) {
+        if (listener->bound) state->listeners.push_back(std::make_unique<Listener>(*listener));
     }
 }
 
-ListenerList::~ListenerList() = default;
+ListenerList& ListenerList::operator=(ListenerList&& other) noexcept {
+    ListenerList replaced(std::move(other));
+    state.swap(replaced.state);
+    return *this;
+}
+
+ListenerList::~ListenerList() {
+    RemoveWhere([](const Listener&) { return true; });
+}
 
 void ListenerList::Remove(ListenerId id) {
-    for (const auto& listener : listeners) listener->removed |= listener->id == id;
-    Sweep();
+    RemoveWhere([id](const Listener& listener) { return listener.id == id; });
 }
 
 void ListenerList::RemoveOwnedBy(const Entity* owner) {
-    for (const auto& listener : listeners) {
-        listener->removed |= !listener->bound && listener->owner == owner;
-    }
-    Sweep();
+    RemoveWhere(
+        [=](const Listener& listener) { return !listener.bound && listener.owner == owner; });
 }
 
 void ListenerList::RemoveAll() {
-    for (const auto& listener : listeners) listener->removed |= !listener->bound;
-    Sweep();
+    RemoveWhere([](const Listener& listener) { return !listener.bound; });
 }
 
 int ListenerList::ListenerCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(listeners, [](const auto& listener) { return !listener->IsGone(); }));
+    if (!state) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        state->listeners, [](const auto& listener) { return !listener->IsGone(); }));
 }
 
 ListenerId ListenerList::Append(const Entity* owner, bool bound, Call call) {
-    Sweep();
-    const ListenerId id{++lastId};
-    listeners.push_back(std::make_unique<Listener>(Listener{std::move(call), owner, id, bound}));
+    if (!state) state = std::make_shared<State>();
+    state->Sweep();
+    const ListenerId id{++state->lastId};
+    state->listeners.push_back(
+        std::make_unique<Listener>(Listener{std::move(call), owner, id, bound}));
     return id;
 }
 
 void ListenerList::Fire(const void* arguments) {
-    ++firing;
-    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
-        const Listener& listener = *listeners[i];
+    const std::shared_ptr<State> held = state;
+    if (!held) return;
+    ++held->firing;
+    for (std::size_t i = 0, count = held->listeners.size(); i < count; ++i) {
+        const Listener& listener = *held->listeners[i];
         if (!listener.IsGone()) Guarded(listener.owner.Get(), [&] { listener.call(arguments); });
     }
-    --firing;
-    Sweep();
-}
-
-void ListenerList::Sweep() {
-    if (firing == 0)
-        std::erase_if(listeners, [](const auto& listener) { return listener->IsGone(); });
+    --held->firing;
+    held->Sweep();
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ public:
     ListenerList(const ListenerList& original);
     ListenerList(ListenerList&&) noexcept = default;
     ListenerList& operator=(const ListenerList&) = delete;
-    ListenerList& operator=(ListenerList&&) noexcept = default;
+    ListenerList& operator=(ListenerList&& other) noexcept;
     ~ListenerList();
 
     void Remove(ListenerId id);
@@ -43,26 +43,19 @@ protected:
     void Fire(const void* arguments);
 
 private:
-    struct Listener {
-        Call call;
-        Ref<const Entity> owner;
-        ListenerId id;
-        bool bound;
-        bool removed = false;
+    struct Listener;
+    struct State;
 
-        bool IsGone() const { return removed || owner.IsExpired(); }
-    };
+    template <class Matches>
+    void RemoveWhere(Matches matches);
 
-    void Sweep();
-
-    // Boxed, so that a listener may add others while it runs.
-    std::vector<std::unique_ptr<Listener>> listeners;
-    std::uint32_t lastId = 0;
-    int firing = 0;
+    // Shared with a raise under way, whose listeners may move or destroy the event itself.
+    std::shared_ptr<State> state;
 };
 
 /// Calls its listeners in the order added. One added while it fires waits for the next raise, and
-/// one removed is not called. A listener may take the event's arguments or none.
+/// one removed is not called, nor is any once the event is destroyed. A listener may take the
+/// event's arguments or none.
 ///
 ///     wallet.GoldChangeEvent.Add(this, &Overlay::ShowGold);   // by behaviour, at run time
 ///     button.clicked.Bind(manager, &GameManager::StartGame);  // by a scene or template

@@ -61,13 +61,6 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-std::optional<Json> TryParseJson(std::string_view text) {
-    if (ExceedsLimits(text)) return std::nullopt;
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(json));
-}
-
 std::string ToJsonText(const Json& json) {
     return json.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,6 @@ constexpr int DeepestJsonNesting = 200;
 /// Reads a JSON document. Throws Error, with the line and column, if it is malformed; also
 /// if it nests too deeply or has an object of more than 2,000 members.
 Json ParseJson(std::string_view text);
-
-/// Reads a JSON document; none if it is malformed.
-std::optional<Json> TryParseJson(std::string_view text);
 
 /// Writes JSON without white space. Bytes that are not UTF-8 become the replacement character.
 std::string ToJsonText(const Json& json);

@@ -42,7 +42,7 @@ glm::vec<N, float> Normalized(glm::vec<N, float> v) {
 
 inline float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
 inline float DistanceSquared(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b); }
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float ClampToUnit(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 /// Not clamped: a `t` outside [0, 1] overshoots.
 template <class T>
@@ -52,7 +52,7 @@ T Lerp(const T& from, const T& to, float t) {
 
 /// Where `value` lies between the two ends, in [0, 1]; 0 when they are equal.
 inline float Fraction(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
+    return from == to ? 0 : ClampToUnit((value - from) / (to - from));
 }
 
 /// One step of at most `maxStep` that never passes the target.

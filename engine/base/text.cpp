@@ -31,7 +31,7 @@ constexpr std::string_view Described() {
 
 std::string FillPlaceholder(std::string_view inside, std::span<const FormatArgument> arguments) {
     const std::size_t colon = inside.find(':');
-    const std::optional<int> index = TryParse<int>(inside.substr(0, colon));
+    const std::optional<int> index = ParseIfValid<int>(inside.substr(0, colon));
     if (!index || *index < 0 || *index >= std::ssize(arguments)) {
         throw Error("There is no argument for the placeholder {{{}}}", inside);
     }
@@ -60,7 +60,7 @@ std::string FormatArgument::InForm(std::string_view form) const {
     const auto write = [form]<class T>(const T& held) {
         if constexpr (std::is_arithmetic_v<T>) {
             if (!form.empty()) {
-                const int digits = TryParse<int>(form.substr(1)).value_or(-1);
+                const int digits = ParseIfValid<int>(form.substr(1)).value_or(-1);
                 const char kind = digits >= 0 && digits <= MaxFormDigits ? Upper(form[0]) : '?';
                 if (kind == 'F') return ToFixedText(static_cast<double>(held), digits);
                 if constexpr (std::integral<T>) {
@@ -93,7 +93,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
 }
 
 template <Parsable T>
-std::optional<T> TryParse(std::string_view text) {
+std::optional<T> ParseIfValid(std::string_view text) {
     text = Trim(text);
     if constexpr (std::same_as<T, bool>) {
         if (EqualsIgnoringCase(text, "true")) return true;
@@ -113,15 +113,15 @@ std::optional<T> TryParse(std::string_view text) {
 
 template <Parsable T>
 T Parse(std::string_view text) {
-    if (const std::optional<T> value = TryParse<T>(text)) return *value;
+    if (const std::optional<T> value = ParseIfValid<T>(text)) return *value;
     throw Error("expected {}, found \"{}\"", Described<T>(), text);
 }
 
-template std::optional<bool> TryParse(std::string_view);
-template std::optional<int> TryParse(std::string_view);
-template std::optional<std::int64_t> TryParse(std::string_view);
-template std::optional<float> TryParse(std::string_view);
-template std::optional<double> TryParse(std::string_view);
+template std::optional<bool> ParseIfValid(std::string_view);
+template std::optional<int> ParseIfValid(std::string_view);
+template std::optional<std::int64_t> ParseIfValid(std::string_view);
+template std::optional<float> ParseIfValid(std::string_view);
+template std::optional<double> ParseIfValid(std::string_view);
 template bool Parse(std::string_view);
 template int Parse(std::string_view);
 template std::int64_t Parse(std::string_view);

@@ -83,9 +83,9 @@ concept Parsable = std::same_as<T, bool> || std::same_as<T, int> || std::same_as
 /// Reads a text that is one value and nothing else, blanks around it aside. A number must fit
 /// its type; a bool is "true" or "false" in any letter case.
 template <Parsable T>
-std::optional<T> TryParse(std::string_view text);
+std::optional<T> ParseIfValid(std::string_view text);
 
-/// Like TryParse, but throws an Error that quotes the text.
+/// Like ParseIfValid, but throws an Error that quotes the text.
 template <Parsable T>
 T Parse(std::string_view text);
 

@@ -56,7 +56,10 @@ public:
 private:
     void Step() {
         const auto now = WallClock::now();
-        engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
+        const auto elapsed = now - std::exchange(lastFrame, now);
+        // The steady clock stands while the machine sleeps, and the date must not.
+        Clock::SetCalendar(std::chrono::system_clock::now() - elapsed);
+        engine.Step(Duration(elapsed).count());
 
         // Just short of the display's own pace, for drivers that do not wait for it.
         std::this_thread::sleep_until(now + Duration(0.95 / refreshRate));

@@ -64,7 +64,7 @@ void Animator::Advance(float seconds) {
     MoveOn(current, seconds);
     if (blend < 1) {
         MoveOn(previous, seconds);
-        blend = Clamp01(blend + seconds / current.state->fade);
+        blend = ClampToUnit(blend + seconds / current.state->fade);
     }
     if (!std::exchange(holdsLastPose, current.playhead.AtEnd())) current.playhead.Pose(Object());
 }

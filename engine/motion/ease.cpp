@@ -1,8 +1,5 @@
 #include "engine/motion/ease.h"
 
-#include <cmath>
-#include <numbers>
-
 inline namespace engine {
 namespace {
 
@@ -32,12 +29,8 @@ float Eased(Ease ease, float t) {
         case Ease::Linear: return t;
         case Ease::QuadIn: return Square(t);
         case Ease::QuadOut: return 1 - Square(1 - t);
-        case Ease::QuadInOut: return t < 0.5f ? 2 * Square(t) : 1 - 2 * Square(1 - t);
-        case Ease::CubicIn: return Cube(t);
         case Ease::CubicOut: return 1 - Cube(1 - t);
         case Ease::QuintIn: return Square(t) * Cube(t);
-        case Ease::SineInOut: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
-        case Ease::BackIn: return PullBack(t);
         case Ease::BackOut: return 1 - PullBack(1 - t);
         case Ease::BounceIn: return 1 - Bounce(1 - t);
         case Ease::BounceOut: return Bounce(t);

@@ -7,19 +7,15 @@ enum class Ease {
     Linear,
     QuadIn,
     QuadOut,
-    QuadInOut,
-    CubicIn,
     CubicOut,
     QuintIn,
-    SineInOut,
-    BackIn,
     BackOut,
     BounceIn,
     BounceOut,
 };
 
-/// The progress at time `t`, which is clamped to [0, 1]. Exactly 0 and 1 at the two ends; the
-/// `Back` eases overshoot on the way.
+/// The progress at time `t`, which is clamped to [0, 1]. Exactly 0 and 1 at the two ends;
+/// `BackOut` overshoots on the way.
 float Eased(Ease ease, float t);
 
 }  // namespace engine

@@ -87,9 +87,6 @@ public:
     static Tween ShakeScale(SceneObject& object, float strength, float joltsPerSecond,
                             float seconds);
 
-    /// The shortest way to a local rotation.
-    static Tween Rotate(SceneObject& object, Quat to, float seconds);
-
     /// By any angles about the object's own axes, full turns included.
     static Tween RotateBy(SceneObject& object, Vec3 degrees, float seconds);
 

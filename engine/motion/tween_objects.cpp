@@ -89,11 +89,6 @@ Tween Tween::ShakeScale(SceneObject& object, float strength, float joltsPerSecon
         .With(Ease::Linear);
 }
 
-Tween Tween::Rotate(SceneObject& object, Quat to, float seconds) {
-    return Vary(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, seconds,
-                [to](Quat from, float t) { return glm::slerp(from, to, t); });
-}
-
 Tween Tween::RotateBy(SceneObject& object, Vec3 degrees, float seconds) {
     return Vary(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, seconds,
                 [degrees](Quat from, float t) { return from * FromEuler(degrees * t); });

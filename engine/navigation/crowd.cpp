@@ -119,7 +119,7 @@ void Crowd::Avoid(Member& self, const Member& other, Vec2 offset, float distance
     const float toTheLeft = glm::dot(offset, LeftOf(self.heading));
     if (std::abs(toTheLeft) >= touching) return;
 
-    const float closing = Clamp01(1 - glm::dot(other.velocity, self.heading) / self.speed);
+    const float closing = ClampToUnit(1 - glm::dot(other.velocity, self.heading) / self.speed);
     const float nearness = Fraction(touching + LookAhead, touching, distance);
     const float urgency = closing * nearness * std::sqrt(1 - std::abs(toTheLeft) / touching);
 
@@ -162,7 +162,7 @@ void Crowd::Move(Walker& walker, const Member& member, float seconds) {
     const float headway = member.remaining - walker.route.Length();
     const bool hindered = member.Walks() && headway < PoorHeadway * glm::length(wanted) * seconds;
     const float change = (hindered ? seconds : -seconds) / PatienceSeconds;
-    walker.impatience = Clamp01(walker.impatience + change);
+    walker.impatience = ClampToUnit(walker.impatience + change);
 }
 
 }  // namespace engine

@@ -97,8 +97,7 @@ void Route::Plan(MeshPoint target) {
     } else {
         const MeshPoint start{position, corridor->getFirstPoly()};
 
-        // A search goes by the middles of edges and can miss the straight line, so that comes
-        // first.
+        // The straight line comes first: a search goes by the middles of edges and can miss it.
         path = StraightPath(*mesh, start, target);
         if (!path.Reaches(target)) path = SearchedPath(*mesh, start, target);
         if (!path.Reaches(target)) {

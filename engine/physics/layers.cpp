@@ -12,13 +12,13 @@ namespace {
 
 struct LayerTable {
     std::array<std::string, Layers::Count> names;
-    std::array<LayerMask, Layers::Count> met;
+    std::array<LayerSet, Layers::Count> met;
 };
 
 }  // namespace
 
-LayerMask LayerMask::Of(std::initializer_list<int> layers) {
-    LayerMask mask;
+LayerSet LayerSet::Of(std::initializer_list<int> layers) {
+    LayerSet mask;
     for (const int layer : layers) {
         if (layer < 0 || layer >= Layers::Count) throw Error("There is no layer {}.", layer);
         mask.bits |= 1u << layer;
@@ -39,10 +39,10 @@ int Layers::Named(std::string_view name) {
 
 void Layers::LetMeet(int a, int b) {
     auto& met = EngineLocal<LayerTable>().met;
-    At(met, a).bits |= LayerMask::Of({b}).bits;
-    At(met, b).bits |= LayerMask::Of({a}).bits;
+    At(met, a).bits |= LayerSet::Of({b}).bits;
+    At(met, b).bits |= LayerSet::Of({a}).bits;
 }
 
-LayerMask Layers::MetBy(int layer) { return At(EngineLocal<LayerTable>().met, layer); }
+LayerSet Layers::MetBy(int layer) { return At(EngineLocal<LayerTable>().met, layer); }
 
 }  // namespace engine

@@ -7,16 +7,16 @@
 inline namespace engine {
 
 /// A set of layers; empty by default.
-struct LayerMask {
+struct LayerSet {
     std::uint32_t bits = 0;
 
-    static constexpr LayerMask All() { return {~0u}; }
+    static constexpr LayerSet All() { return {~0u}; }
 
     /// Throws for a layer that does not exist.
-    static LayerMask Of(std::initializer_list<int> layers);
+    static LayerSet Of(std::initializer_list<int> layers);
 
     constexpr bool Has(int layer) const { return (bits >> layer & 1) != 0; }
-    bool operator==(const LayerMask&) const = default;
+    bool operator==(const LayerSet&) const = default;
 };
 
 /// The names of the layers, and which of them meet. Both last as long as the engine.
@@ -32,7 +32,7 @@ int Named(std::string_view name);
 /// Lets triggers on either layer report bodies on the other. No two meet until this says so.
 void LetMeet(int a, int b);
 
-LayerMask MetBy(int layer);
+LayerSet MetBy(int layer);
 
 }  // namespace Layers
 

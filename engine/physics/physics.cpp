@@ -8,7 +8,7 @@
 inline namespace engine {
 namespace {
 
-auto CollidersOn(LayerMask layers) {
+auto CollidersOn(LayerSet layers) {
     return EngineLocal<CollisionWorld>().Slots() | std::views::filter([layers](Collider* collider) {
                return collider && layers.Has(collider->Object().Layer());
            });
@@ -16,7 +16,7 @@ auto CollidersOn(LayerMask layers) {
 
 }  // namespace
 
-std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers,
+std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerSet layers,
                                        Hits hits) {
     std::optional<RayHit> nearest;
     for (Collider* collider : CollidersOn(layers)) {
@@ -27,7 +27,7 @@ std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerM
     return nearest;
 }
 
-std::vector<Collider*> Physics::CollidersWithin(Vec3 centre, float radius, LayerMask layers) {
+std::vector<Collider*> Physics::CollidersWithin(Vec3 centre, float radius, LayerSet layers) {
     std::vector<Collider*> found;
     for (Collider* collider : CollidersOn(layers)) {
         if (ShapesTouch(CapsuleShape{centre, radius}, collider->Shape())) found.push_back(collider);

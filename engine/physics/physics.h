@@ -14,12 +14,12 @@ namespace Physics {
 enum class Hits { Everything, BodiesOnly };
 
 /// The nearest hit. A collider that the ray starts inside is not hit.
-std::optional<RayHit> CastRay(const Ray& ray, float maxDistance,
-                              LayerMask layers = LayerMask::All(), Hits hits = Hits::Everything);
+std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerSet layers = LayerSet::All(),
+                              Hits hits = Hits::Everything);
 
 /// Those that touch a sphere, in a repeatable order.
 std::vector<Collider*> CollidersWithin(Vec3 centre, float radius,
-                                       LayerMask layers = LayerMask::All());
+                                       LayerSet layers = LayerSet::All());
 
 }  // namespace Physics
 

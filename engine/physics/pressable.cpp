@@ -11,7 +11,7 @@ void Pressable::OnFrame() {
     if (!camera) return;
     const auto hit =
         Physics::CastRay(camera->RayThrough(Input::PointerPosition()), camera->farDistance,
-                         LayerMask{camera->layers}, Physics::Hits::BodiesOnly);
+                         LayerSet{camera->layers}, Physics::Hits::BodiesOnly);
     if (hit && &hit->collider->Object() == &Object()) OnPressed();
 }
 

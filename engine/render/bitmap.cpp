@@ -30,7 +30,7 @@ void CopyUpsideDown(const void* from, void* to, int width, int height) {
 
 Pixel Pixel::From(Color color) {
     const auto channel = [](float value) {
-        return Byte(static_cast<int>(Clamp01(value) * 255 + 0.5f));
+        return Byte(static_cast<int>(ClampToUnit(value) * 255 + 0.5f));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
@@ -93,14 +93,6 @@ void Bitmap::MultiplyByAlpha() {
     for (Pixel& p : pixels) {
         if (p.a == 255) continue;
         const auto scale = [&p](int value) { return Byte((value * p.a + 127) / 255); };
-        p = {scale(p.r), scale(p.g), scale(p.b), p.a};
-    }
-}
-
-void Bitmap::DivideByAlpha() {
-    for (Pixel& p : pixels) {
-        if (p.a == 0 || p.a == 255) continue;
-        const auto scale = [&p](int value) { return Byte(value * 255 / p.a); };
         p = {scale(p.r), scale(p.g), scale(p.b), p.a};
     }
 }

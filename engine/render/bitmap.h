@@ -48,7 +48,6 @@ public:
 
     /// Scales the colours by their alpha, as filtering and blending need them.
     void MultiplyByAlpha();
-    void DivideByAlpha();
 
 private:
     std::size_t IndexOf(int x, int y) const;

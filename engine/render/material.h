@@ -21,7 +21,7 @@ struct Material {
     Vec2 textureOffset{0};
 
     /// The one texture is named "_MainTex"; other names are ignored.
-    void SetTextureOffset(std::string_view name, Vec2 offset) {
+    void ShiftTextureTo(std::string_view name, Vec2 offset) {
         if (name == "_MainTex") textureOffset = offset;
     }
 

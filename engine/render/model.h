@@ -82,7 +82,6 @@ public:
     Model(std::string name, Contents contents);
 
     const std::string& Name() const { return name; }
-    std::span<const Node> Nodes() const { return contents.nodes; }
     std::span<const ModelClip> Clips() const { return contents.clips; }
     std::span<const Vertex> Vertices() const { return contents.vertices; }
     std::span<const std::uint32_t> Indices() const { return contents.indices; }

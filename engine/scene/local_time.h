@@ -6,8 +6,8 @@
 inline namespace engine {
 
 /// The host's calendar as this device shows it. Today is `LocalNow().Date()`.
-inline DateTime LocalNow() { return DateTime::Local(Clock::Calendar()); }
+inline Moment LocalNow() { return Moment::Local(Clock::Calendar()); }
 
-inline DateTime UtcNow() { return DateTime::Utc(Clock::Calendar()); }
+inline Moment UtcNow() { return Moment::Utc(Clock::Calendar()); }
 
 }  // namespace engine

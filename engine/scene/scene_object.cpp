@@ -116,8 +116,13 @@ void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
         SetRotation(before.rotation);
         SetLocalScale(Divided(before.scale, parent ? parent->WorldScale() : Vec3(1), local.scale));
     }
+    Settle(keepWorld);
+}
+
+void SceneObject::Settle(bool keptWorld) {
+    // By index, since a component may add another.
     for (std::size_t i = 0; i < components.size(); ++i) {
-        Guarded(components[i].get(), [&] { components[i]->OnParentChanged(keepWorld); });
+        Guarded(components[i].get(), [&] { components[i]->OnParentChanged(keptWorld); });
     }
     World::Current().Refresh(*this);
 }
@@ -247,13 +252,9 @@ Entity& SceneObject::CopyOf(const SceneObject& root, const Entity& wanted, Scene
         result = HandleTable::Resolve(HandleTable::Remap(wanted.GetHandle()));
     }
 
-    World& world = World::Current();
     copy->name += " (copy)";
-    copy->Link(parent, world.sceneOfNewRoots);
-    for (const auto& component : copy->components) {
-        Guarded(component.get(), [&] { component->OnParentChanged(false); });
-    }
-    world.Refresh(*copy);
+    copy->Link(parent, World::Current().sceneOfNewRoots);
+    copy->Settle(false);
     return *result;
 }
 

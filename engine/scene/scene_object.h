@@ -262,6 +262,8 @@ private:
     void Link(SceneObject* newParent, int scene);
     void Unlink();
     void Reparent(SceneObject* newParent, bool keepWorld);
+    /// Gives the callbacks owed for a new place in the tree.
+    void Settle(bool keptWorld);
     std::vector<SceneObject*>& Siblings() const;
     SceneObject& CopyTree() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -32,7 +32,8 @@ int Register(std::string name, std::function<void()> builder);
 int IndexOf(std::string_view name);
 const std::string& NameAt(int index);
 
-/// Loads before the next frame's callbacks, or at once when called between frames.
+/// Loads before the next frame's callbacks, or at once when called between frames. Like every
+/// request, it first waits for those made earlier.
 void Load(int index, LoadMode mode = LoadMode::Replace);
 
 /// Takes a few frames, so that a loading page is seen.

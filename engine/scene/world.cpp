@@ -165,7 +165,13 @@ void World::SayFarewell(Component& component) {
 
 void World::Bury(SceneObject& object) {
     object.dying = true;
-    for (SceneObject* child : std::exchange(object.children, {})) Bury(*child);
+    // One at a time: a child that joined during the farewells has its own still to say, and may
+    // destroy or move its siblings in it.
+    while (!object.children.empty()) {
+        SceneObject& child = *object.children.back();
+        object.children.pop_back();
+        Bury(child);
+    }
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         SayFarewell(*object.components[i]);
         object.components[i]->Expire();

@@ -66,13 +66,13 @@ public:
     virtual void Start(std::string_view appKey) = 0;
     virtual void SetPaused(bool paused) = 0;
 
-    virtual bool IsRewardedReady() const = 0;
+    virtual bool HasRewarded() const = 0;
     /// An empty placement is the default one.
-    virtual void ShowRewarded(std::string_view placement) = 0;
+    virtual void PlayRewarded(std::string_view placement) = 0;
 
-    virtual void LoadInterstitial() = 0;
-    virtual bool IsInterstitialReady() const = 0;
-    virtual void ShowInterstitial() = 0;
+    virtual void FetchInterstitial() = 0;
+    virtual bool HasInterstitial() const = 0;
+    virtual void PlayInterstitial() = 0;
 
     /// Raised on the main thread, at the start of a frame.
     Event<const AdReport&> reported;

@@ -18,7 +18,7 @@ public:
     virtual void ReportLaunch() = 0;
 
     /// When the first launch was reported, in UTC.
-    virtual std::optional<DateTime> FirstLaunch() const = 0;
+    virtual std::optional<Moment> FirstLaunch() const = 0;
 };
 
 }  // namespace engine

@@ -25,14 +25,14 @@ void LocalAds::Start(std::string_view /*appKey*/) {
     reports.push_back({AdKind::Rewarded, AdStage::AvailabilityChanged, {}, {}, true});
 }
 
-void LocalAds::ShowRewarded(std::string_view placementName) {
-    if (!IsRewardedReady()) {
+void LocalAds::PlayRewarded(std::string_view placementName) {
+    if (!HasRewarded()) {
         return ReportError(AdKind::Rewarded, AdStage::ShowFailed, "No video is ready");
     }
     Open(AdKind::Rewarded, placementName.empty() ? "default" : placementName);
 }
 
-void LocalAds::LoadInterstitial() {
+void LocalAds::FetchInterstitial() {
     if (!started) {
         return ReportError(AdKind::Interstitial, AdStage::LoadFailed, "Ads have not been started");
     }
@@ -40,8 +40,8 @@ void LocalAds::LoadInterstitial() {
     reports.push_back({AdKind::Interstitial, AdStage::Loaded});
 }
 
-void LocalAds::ShowInterstitial() {
-    if (!IsInterstitialReady()) {
+void LocalAds::PlayInterstitial() {
+    if (!HasInterstitial()) {
         return ReportError(AdKind::Interstitial, AdStage::ShowFailed, "No interstitial is ready");
     }
     interstitialLoaded = false;

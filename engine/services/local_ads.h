@@ -24,12 +24,12 @@ public:
     void Start(std::string_view appKey) override;
     void SetPaused(bool value) override { paused = value; }
 
-    bool IsRewardedReady() const override { return started && !sheet; }
-    void ShowRewarded(std::string_view placementName) override;
+    bool HasRewarded() const override { return started && !sheet; }
+    void PlayRewarded(std::string_view placementName) override;
 
-    void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialLoaded && !sheet; }
-    void ShowInterstitial() override;
+    void FetchInterstitial() override;
+    bool HasInterstitial() const override { return interstitialLoaded && !sheet; }
+    void PlayInterstitial() override;
 
 private:
     void Poll() override;

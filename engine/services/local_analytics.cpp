@@ -39,8 +39,7 @@ void LocalAnalytics::RecordUserProperty(std::string_view name, std::string_view 
 
 void LocalAnalytics::Poll() {
     for (const auto& done : std::exchange(checks, {})) {
-        // The check is one system call. Waiting for it lands the answer in the same frame every
-        // run.
+        // The check is one system call, and waiting for it keeps runs repeatable.
         worker.Start([&] { done(Probe()); });
         Guarded(nullptr, [this] { worker.Wait(); });
     }

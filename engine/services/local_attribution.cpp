@@ -11,8 +11,8 @@ public:
         if (!FirstLaunch()) record.Set(FirstLaunchKey, UtcNow());
     }
 
-    std::optional<DateTime> FirstLaunch() const override {
-        return record.Find<DateTime>(FirstLaunchKey);
+    std::optional<Moment> FirstLaunch() const override {
+        return record.Find<Moment>(FirstLaunchKey);
     }
 
 private:

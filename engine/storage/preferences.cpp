@@ -12,9 +12,11 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 
 void Preferences::SetText(std::string_view key, std::string_view value) { Store().Set(key, value); }
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Store().Get(key, fallback); }
+int Preferences::GetNumber(std::string_view key, int fallback) {
+    return Store().Get(key, fallback);
+}
 
-void Preferences::SetInt(std::string_view key, int value) { Store().Set(key, value); }
+void Preferences::SetNumber(std::string_view key, int value) { Store().Set(key, value); }
 
 void Preferences::Remove(std::string_view key) { Store().Remove(key); }
 

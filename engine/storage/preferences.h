@@ -16,8 +16,8 @@ public:
     static std::string GetText(std::string_view key, std::string_view fallback = {});
     static void SetText(std::string_view key, std::string_view value);
 
-    static int GetInt(std::string_view key, int fallback = 0);
-    static void SetInt(std::string_view key, int value);
+    static int GetNumber(std::string_view key, int fallback = 0);
+    static void SetNumber(std::string_view key, int value);
 
     static void Remove(std::string_view key);
     static void Clear();

@@ -89,7 +89,7 @@ struct ValueWriter {
     std::string operator()(bool value) const { return ToText(value); }
     std::string operator()(std::int64_t value) const { return ToText(value); }
     std::string operator()(const std::string& value) const { return value; }
-    std::string operator()(DateTime value) const { return value.ToText(DatePattern); }
+    std::string operator()(Moment value) const { return value.ToText(DatePattern); }
     std::string operator()(const SavedName& value) const { return value.text; }
     std::string operator()(const SavedRecord& value) const { return value.text; }
 
@@ -100,11 +100,11 @@ struct ValueWriter {
 };
 
 std::optional<SaveValue> ParseValue(std::string_view type, const std::string& text) {
-    if (type == "bool") return TryParse<bool>(text);
-    if (type == "int") return TryParse<std::int64_t>(text);
-    if (type == "float") return TryParse<double>(text);
+    if (type == "bool") return ParseIfValid<bool>(text);
+    if (type == "int") return ParseIfValid<std::int64_t>(text);
+    if (type == "float") return ParseIfValid<double>(text);
     if (type == "text") return text;
-    if (type == "date") return DateTime::TryParse(text, DatePattern);
+    if (type == "date") return Moment::ParseIfValid(text, DatePattern);
     if (type == "name") return SavedName{text};
     if (type == "record") return SavedRecord{text};
     return std::nullopt;

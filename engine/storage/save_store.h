@@ -17,7 +17,7 @@ inline namespace engine {
 /// Typed values kept between launches: `SaveStore::Main().Get("Gold", 0)`. Reads come from memory,
 /// and all writes of one frame reach the disk together. Main thread only.
 ///
-/// A value is a bool, a number, a text, a DateTime, an enumeration with names, or any record or
+/// A value is a bool, a number, a text, a Moment, an enumeration with names, or any record or
 /// list that converts to JSON (for those, include engine/base/json.h).
 class SaveStore {
 public:
@@ -73,7 +73,7 @@ private:
     /// An empty value of the form in which a T is stored.
     template <class T>
     static auto StoredAs() {
-        if constexpr (std::same_as<T, bool> || std::same_as<T, DateTime>) {
+        if constexpr (std::same_as<T, bool> || std::same_as<T, Moment>) {
             return T{};
         } else if constexpr (std::integral<T>) {
             return std::int64_t{};

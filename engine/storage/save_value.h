@@ -23,7 +23,7 @@ struct SavedRecord {
 
 /// What one key of a save holds.
 using SaveValue =
-    std::variant<bool, std::int64_t, double, std::string, DateTime, SavedName, SavedRecord>;
+    std::variant<bool, std::int64_t, double, std::string, Moment, SavedName, SavedRecord>;
 
 /// The word for the value's type, in the save file and in messages.
 std::string_view TypeWord(const SaveValue& value);

@@ -17,8 +17,8 @@
 // One call for each piece of a screen. Each makes a named last child with its rectangle:
 //
 //     Image& panel = AddImage(canvas, "Panel", Place::Centred({800, 600}), "kit/panel");
-//     Button& ok = AddButton(panel, "Ok", Place::At(Anchor::Bottom, {0, 120}, {360, 140}),
-//     "kit/button"); AddLabel(ok, "Caption", Place::Fill(20), "OK", {.size = 60});
+//     Button& ok = AddButton(panel, "Ok", Place::BottomBand(140, 50, 220), "kit/button");
+//     AddLabel(ok, "Caption", Place::Fill(20), "OK", {.size = 60});
 //
 // A picture is named as a resource; without one an image is a plain colour.
 

@@ -41,7 +41,7 @@ void Control::Shade(Shading& shading) const {
     const float depth = PressDepth();
     if (depth == 0) return;
     const float scale = Lerp(1.0f, pressedScale, depth);
-    shading.tint = shading.tint * Lerp(Colors::White, pressedTint, Clamp01(depth));
+    shading.tint = shading.tint * Lerp(Colors::White, pressedTint, ClampToUnit(depth));
     shading.shift += Rect().WorldCentre() * (1 - scale) * shading.scale;
     shading.scale *= scale;
 }

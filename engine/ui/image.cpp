@@ -37,10 +37,6 @@ void Image::SetPicture(std::string_view name) {
     picture = name.empty() ? nullptr : Picture::Load(name);
 }
 
-void Image::SizeToPicture() {
-    if (const Picture* shown = ShownPicture()) Rect().SetSize(shown->Size());
-}
-
 void Image::Draw(QuadBatch& batch, const Shading& shading) const {
     QuadLook look{ShownPicture(), color * shading.tint, greyscale || shading.greyscale, glow};
     if (material) {

@@ -17,7 +17,7 @@ enum class FillMode { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise,
 class Image : public Visual {
 public:
     std::shared_ptr<Picture> picture;
-    std::shared_ptr<Picture> overridePicture;  ///< Shown in place of `picture` while set.
+    std::shared_ptr<Picture> standInPicture;  ///< Shown in place of `picture` while set.
 
     /// A picture that has borders keeps them unstretched, each pixel `borderScale` units wide.
     bool sliced = true;
@@ -34,15 +34,12 @@ public:
     /// By resource name, such as "icons/gold"; an empty name is no picture.
     void SetPicture(std::string_view name);
     const Picture* ShownPicture() const {
-        return (overridePicture ? overridePicture : picture).get();
+        return (standInPicture ? standInPicture : picture).get();
     }
 
     /// How much shows under a fill mode; clamped to [0, 1].
     float Fill() const { return fill; }
     void SetFill(float share) { fill = share > 0 ? std::min(share, 1.0f) : 0; }
-
-    /// Gives the rectangle one unit for each pixel of the picture.
-    void SizeToPicture();
 
     void Draw(QuadBatch& batch, const Shading& shading) const override;
 

@@ -12,7 +12,7 @@ inline namespace engine {
 InputField::InputField() { pressedScale = 1; }
 
 void InputField::SetText(std::string_view value) {
-    value = value.substr(0, BytesOfCharacters(value, characterLimit));
+    value = value.substr(0, BytesOfCharacters(value, mostCharacters));
     if (value == text) return;
     text = value;
     Show();

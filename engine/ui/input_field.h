@@ -17,7 +17,7 @@ public:
 
     Event<const std::string&> changed;
     Event<const std::string&> editingEnded;
-    std::size_t characterLimit = 64;
+    std::size_t mostCharacters = 64;
 
     Ref<Label> label;
     Ref<SceneObject> placeholder;  ///< Optional; shown while the field is empty.
@@ -26,8 +26,6 @@ public:
     /// Cuts the text to the limit, and raises `changed` if it differs.
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
-
-    bool IsEditing() const { return *editing; }
 
 protected:
     void OnSelect() override { *editing = true; }

@@ -28,9 +28,6 @@ public:
     /// The text as it is set in the rectangle now.
     const TextLayout& Layout() const;
 
-    /// The room that the text wants at its full size, wrapped at the rectangle's width.
-    Vec2 PreferredSize() const { return TextLayout::Measure(text, format, Rect().Width()); }
-
     void Draw(QuadBatch& batch, const Shading& shading) const override;
 
 private:

@@ -28,12 +28,9 @@ public:
 
     int PageCount() const { return static_cast<int>(content->Object().Children().size()); }
     int CurrentPage() const { return page; }
-    bool IsMoving() const { return moving; }
 
     /// Slides there; the index is clamped.
     void GoToPage(int index);
-    void NextPage() { GoToPage(page + 1); }
-    void PreviousPage() { GoToPage(page - 1); }
 
     bool WantsDrag(Vec2 direction) const override;
     void OnDragBegin(const PointerEvent& event) override;

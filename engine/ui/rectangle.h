@@ -75,8 +75,8 @@ private:
     RectPlacement placement;
     Area parentArea;
     Vec2 size = placement.sizeDelta;
-    Vec2 placedAt{
-        0};  // The object's position for `placement`; it differs once the object is moved.
+    // The object's position for `placement`; it differs once the object is moved.
+    Vec2 placedAt{0};
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ Vec2 ScrollView::Limited(Vec2 position) const {
 void ScrollView::ScrollTo(int axis, float position) {
     const Area limits = Limits();
     Vec2 anchored = content->AnchoredPosition();
-    anchored[axis] = Lerp(limits.max[axis], limits.min[axis], Clamp01(position));
+    anchored[axis] = Lerp(limits.max[axis], limits.min[axis], ClampToUnit(position));
     content->SetAnchoredPosition(anchored);
     velocity[axis] = 0;
     Report();

@@ -32,7 +32,6 @@ public:
     Vec2 ScrollPosition() const;
     float VerticalPosition() const { return ScrollPosition().y; }
     void SetVerticalPosition(float position) { ScrollTo(1, position); }
-    void SetHorizontalPosition(float position) { ScrollTo(0, position); }
 
     /// Of the content, in units a second.
     Vec2 Velocity() const { return velocity; }

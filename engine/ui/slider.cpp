@@ -18,7 +18,7 @@ void Slider::SetValueQuietly(float newValue) {
 }
 
 void Slider::SetKnobShare(float share) {
-    share = Clamp01(share);
+    share = ClampToUnit(share);
     if (std::exchange(knobShare, share) != share) Show();
 }
 

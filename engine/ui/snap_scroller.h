@@ -19,10 +19,7 @@ public:
 
     void Step();
 
-    /// The entry nearest the middle, or -1 when there is none.
-    int FocusedIndex() const { return focused; }
-
-    /// The text of the focused entry's first label.
+    /// The text of the first label on the entry nearest the middle.
     std::string_view FocusedText() const;
 
     /// Glides to an entry; the index is clamped.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/motion/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/visual.h"
 #include "engine/ui/widget_group.h"
 
 // Tweens of interface things. Like all tweens they run in scaled time unless told otherwise:
@@ -22,18 +22,9 @@ inline Tween ColorTo(Visual& visual, Color color, float seconds) {
     return Tween::Field(visual, visual.color, color, seconds);
 }
 
-inline Tween FillTo(Image& image, float share, float seconds) {
-    return Tween::Property(image, &Image::Fill, &Image::SetFill, share, seconds);
-}
-
 inline Tween SlideTo(Rectangle& rectangle, Vec2 anchoredPosition, float seconds) {
     return Tween::Property(rectangle, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition,
                            anchoredPosition, seconds);
-}
-
-inline Tween ResizeTo(Rectangle& rectangle, Vec2 sizeDelta, float seconds) {
-    return Tween::Property(rectangle, &Rectangle::SizeDelta, &Rectangle::SetSizeDelta, sizeDelta,
-                           seconds);
 }
 
 }  // namespace engine

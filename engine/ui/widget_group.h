@@ -11,7 +11,7 @@ public:
     bool usable = true;        ///< False: controls below still catch presses, but ignore them.
     bool takesPresses = true;  ///< False: presses go through to whatever lies behind.
 
-    void Shade(Shading& shading) const override { shading.tint.a *= Clamp01(alpha); }
+    void Shade(Shading& shading) const override { shading.tint.a *= ClampToUnit(alpha); }
     bool LetsPressIn(Vec2, const Camera*) const override { return takesPresses; }
 };
 

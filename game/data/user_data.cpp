@@ -203,11 +203,11 @@ bool UserData::IsFirstWin(int level) {
     return Store().Get(AnalyticsEventKey::isFirstWin, isPassed);
 }
 
-DateTime UserData::LastPlayDate() {
+Moment UserData::LastPlayDate() {
     if (!Store().Has(KEY_LAST_PLAY_DATE)) SetLastPlayDate(LocalNow().Date());
     return Store().Get(KEY_LAST_PLAY_DATE, LocalNow().Date());
 }
 
-void UserData::SetLastPlayDate(DateTime value) { Store().Set(KEY_LAST_PLAY_DATE, value); }
+void UserData::SetLastPlayDate(Moment value) { Store().Set(KEY_LAST_PLAY_DATE, value); }
 int UserData::PlayedTime() { return Store().Get(KEY_PLAYED_TIMES, 1); }
 void UserData::SetPlayedTime(int value) { Store().Set(KEY_PLAYED_TIMES, value); }

@@ -98,8 +98,8 @@ public:
     static bool IsFirstWin(int level);
 
     /// The first read saves today's date.
-    static DateTime LastPlayDate();
-    static void SetLastPlayDate(DateTime value);
+    static Moment LastPlayDate();
+    static void SetLastPlayDate(Moment value);
 
     /// The number of days on which the game was launched.
     static int PlayedTime();

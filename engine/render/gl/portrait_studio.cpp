@@ -52,7 +52,7 @@ std::vector<float> OutlineCover(const Bitmap& picture, float radius) {
         for (int j = std::max(y - reach, 0); j <= std::min(y + reach, height - 1); ++j) {
             for (int i = std::max(x - reach, 0); i <= std::min(x + reach, width - 1); ++i) {
                 const float depth = radius + alpha - glm::length(Vec2(i - x, j - y));
-                cover[j * width + i] = std::max(cover[j * width + i], Clamp01(depth));
+                cover[j * width + i] = std::max(cover[j * width + i], ClampToUnit(depth));
             }
         }
     };

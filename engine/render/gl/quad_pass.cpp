@@ -39,7 +39,7 @@ void main() {
 
 /// Light that is added is a colour that hides nothing, so one blend mode serves both.
 Pixel Premultiplied(Color color, float glow) {
-    const float alpha = Clamp01(color.a);
+    const float alpha = ClampToUnit(color.a);
     return Pixel::From((color * alpha).WithAlpha(alpha * (1 - glow)));
 }
 

@@ -8,7 +8,7 @@ float CustomProgressBar::FillAmount() const { return ValueSprite().Object().Loca
 
 void CustomProgressBar::SetFillAmount(float value) {
     SceneObject& fill = ValueSprite().Object();
-    fill.SetLocalScale({Clamp01(value), fill.LocalScale().y, fill.LocalScale().z});
+    fill.SetLocalScale({ClampToUnit(value), fill.LocalScale().y, fill.LocalScale().z});
 }
 
 WorldSprite& CustomProgressBar::ValueSprite() const {

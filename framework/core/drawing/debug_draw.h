@@ -19,7 +19,7 @@ struct FOVInfo {
     float viewAngle = 0;
     float range = 0;
     Color color = Colors::Clear;
-    LayerMask obstacleLayer;
+    LayerSet obstacleLayer;
     float directionAngle = 0;  ///< Added to the viewer's turn about the vertical axis.
     bool usingGizmos = false;  ///< For one frame only; `color` then stays the gizmo colour.
     float druration = 0;

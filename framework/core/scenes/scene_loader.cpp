@@ -17,7 +17,7 @@ struct Listener {
     ProgressCallback onProgress;
     std::function<void()> onCompleted;
 
-    void Report(float progress) const { MiscExtension::Raise(onProgress, Clamp01(progress)); }
+    void Report(float progress) const { MiscExtension::Raise(onProgress, ClampToUnit(progress)); }
 
     void Complete() const {
         Report(1);
@@ -35,7 +35,7 @@ Routine IEProcessOperation(std::shared_ptr<SceneLoad> operation, bool autoActive
 
     float loaded = 0;
     do {
-        loaded = Clamp01(operation->progress / SceneLoad::ReadyProgress);
+        loaded = ClampToUnit(operation->progress / SceneLoad::ReadyProgress);
         listener.Report(loaded - offsetProgress);
         co_await NextFrame();
     } while (!operation->done && loaded < 1);

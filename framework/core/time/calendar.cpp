@@ -12,10 +12,10 @@ int DaysFromMonday(Weekday day) {
 }
 
 /// To the first midnight ahead that lies `daysAfter` days after the start of such a day.
-double SecondsTill(Weekday day, int daysAfter, DateTime now) {
+double SecondsTill(Weekday day, int daysAfter, Moment now) {
     int days = DaysInWeek;
     if (day >= Weekday::Sunday && day <= Weekday::Saturday) {
-        days = static_cast<int>(day) + daysAfter - static_cast<int>(now.DayOfWeek());
+        days = static_cast<int>(day) + daysAfter - static_cast<int>(now.GetWeekday());
         if (days <= 0) days += DaysInWeek;
     }
     return (now.Date().PlusDays(days) - now).InSeconds();
@@ -23,23 +23,23 @@ double SecondsTill(Weekday day, int daysAfter, DateTime now) {
 
 }  // namespace
 
-double GetSecondsTillMindNight(DateTime from) {
+double GetSecondsTillMindNight(Moment from) {
     return (LocalNow().Date().PlusDays(1) - from).InSeconds();
 }
 
-DateTime GetStartTimeOfWeekDay(DateTime date, Weekday day) {
-    return date.Date().PlusDays(DaysFromMonday(day) - DaysFromMonday(date.DayOfWeek()));
+Moment GetStartTimeOfWeekDay(Moment date, Weekday day) {
+    return date.Date().PlusDays(DaysFromMonday(day) - DaysFromMonday(date.GetWeekday()));
 }
 
-DateTime GetEndTimeOfWeekDay(DateTime date, Weekday day) {
+Moment GetEndTimeOfWeekDay(Moment date, Weekday day) {
     return GetStartTimeOfWeekDay(date, day).PlusDays(1);
 }
 
-DateTime GetStartTimeOfMonth(DateTime date) { return {date.Year(), date.Month(), 1}; }
-DateTime GetEndTimeOfMonth(DateTime date) { return GetStartTimeOfMonth(date).PlusMonths(1); }
+Moment GetStartTimeOfMonth(Moment date) { return {date.Year(), date.Month(), 1}; }
+Moment GetEndTimeOfMonth(Moment date) { return GetStartTimeOfMonth(date).PlusMonths(1); }
 
-double GetSecondsTillDayOfWeek(Weekday day, DateTime now) { return SecondsTill(day, 0, now); }
-double GetSecondsTillEndDayOfWeek(Weekday day, DateTime now) { return SecondsTill(day, 1, now); }
+double GetSecondsTillDayOfWeek(Weekday day, Moment now) { return SecondsTill(day, 0, now); }
+double GetSecondsTillEndDayOfWeek(Weekday day, Moment now) { return SecondsTill(day, 1, now); }
 
 int CalcTimeStepsPassed(std::int64_t passedSeconds, std::int64_t intervalInSeconds,
                         std::int64_t& modSeconds) {
@@ -52,6 +52,6 @@ int CalcTimeStepsPassed(std::int64_t passedSeconds, std::int64_t intervalInSecon
 
 }  // namespace Zentha::Common::TimeHelper
 
-std::int64_t Zentha::Common::TimeExtension::ConvertToTimestamp(DateTime value) {
+std::int64_t Zentha::Common::TimeExtension::ConvertToTimestamp(Moment value) {
     return (value - Epoch).InMilliseconds() / 1000;
 }

@@ -6,11 +6,11 @@ namespace Zentha::Common::TimeHelper {
 namespace {
 
 /// Nothing for a value that is not above 0, which includes one that is not a number.
-TimeSpan SpanOf(double seconds) { return TimeSpan::FromSeconds(seconds > 0 ? seconds : 0); }
+TimeLength SpanOf(double seconds) { return TimeLength::OfSeconds(seconds > 0 ? seconds : 0); }
 
 bool IsShown(double seconds, bool showFull) { return seconds > 0 || showFull; }
 
-std::string ClockText(TimeSpan span, bool showFull) {
+std::string ClockText(TimeLength span, bool showFull) {
     if (showFull || span.Hours() > 0) {
         return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
     }
@@ -30,7 +30,7 @@ std::string FormatHHMMss(double seconds, bool showFull) {
 
 std::string FormatMMss(double seconds, bool showFull) {
     if (!IsShown(seconds, showFull)) return "";
-    const TimeSpan span = SpanOf(seconds);
+    const TimeLength span = SpanOf(seconds);
     const int minutes = span.Hours() * 60 + span.Minutes();
     if (showFull || minutes > 0) return fmt::format("{:02}:{:02}", minutes, span.Seconds());
     return fmt::format("{:02}", span.Seconds());
@@ -38,13 +38,13 @@ std::string FormatMMss(double seconds, bool showFull) {
 
 std::string FormatHHMMssMs(double seconds, bool showFull) {
     if (!IsShown(seconds, showFull)) return "";
-    const TimeSpan span = SpanOf(seconds);
+    const TimeLength span = SpanOf(seconds);
     return fmt::format("{}:{:03}", ClockText(span, showFull), span.Milliseconds());
 }
 
 std::string FormatDayHHMMss(double seconds, bool showFull) {
     if (!IsShown(seconds, false)) return "";
-    const TimeSpan span = SpanOf(seconds);
+    const TimeLength span = SpanOf(seconds);
     if (span.Days() > 0) return Counted(span.Days(), "day") + " " + ClockText(span, true);
     if (showFull || span.Hours() > 0) return ClockText(span, true);
     return fmt::format("{:02}:{:02}", span.Minutes(), span.Seconds());
@@ -52,7 +52,7 @@ std::string FormatDayHHMMss(double seconds, bool showFull) {
 
 std::string FormatHMs(double seconds, bool showFull) {
     if (!IsShown(seconds, false)) return "";
-    const TimeSpan span = SpanOf(seconds);
+    const TimeLength span = SpanOf(seconds);
     if (showFull || span.Hours() > 0) {
         return fmt::format("{}h{}m{}s", span.Hours(), span.Minutes(), span.Seconds());
     }
@@ -62,7 +62,7 @@ std::string FormatHMs(double seconds, bool showFull) {
 
 std::string FormatHMsFull(double seconds, bool showFull) {
     if (!IsShown(seconds, false)) return "";
-    const TimeSpan span = SpanOf(seconds);
+    const TimeLength span = SpanOf(seconds);
     std::string text;
     if (showFull || span.Hours() > 0) text += Counted(span.Hours(), "Hour") + " ";
     if (span.Minutes() > 0) text += Counted(span.Minutes(), "Minute") + " ";

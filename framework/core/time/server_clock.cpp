@@ -13,13 +13,13 @@ namespace {
 
 struct ServerClock {
     bool checkingTime = false;
-    std::optional<DateTime> startServerTime;
+    std::optional<Moment> startServerTime;
     double appTimeWhenGetServerTime = 0;
 
     /// Ends a fetch, and tells whether it brought a time.
     bool Take(const HttpReply& reply) {
         checkingTime = false;
-        const std::optional<DateTime> time = TimeService::TimeIn(reply);
+        const std::optional<Moment> time = TimeService::TimeIn(reply);
         if (!time) return false;
         startServerTime = time;
         appTimeWhenGetServerTime = Clock::RealNow();
@@ -40,23 +40,23 @@ void CheckServerTime(std::function<void(bool)> onFinished) {
                     });
 }
 
-std::optional<DateTime> GetServerTime() {
+std::optional<Moment> GetServerTime() {
     const ServerClock& clock = EngineLocal<ServerClock>();
     if (!clock.startServerTime) return std::nullopt;
     return clock.startServerTime->PlusSeconds(Clock::RealNow() - clock.appTimeWhenGetServerTime);
 }
 
-std::optional<DateTime> TryParse(std::string_view serverTime) {
+std::optional<Moment> TryParse(std::string_view serverTime) {
     // Without AM or PM the hour is that of a 24-hour clock, so 12:30 is half past noon.
     static constexpr auto Patterns =
         std::to_array<std::string_view>({"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy hh:mm:ss tt",
                                          "MM/dd/yyyy hh:mm:ss tt zzz", "MM/dd/yyyy HH:mm"});
-    return DateTime::TryParse(serverTime, Patterns);
+    return Moment::ParseIfValid(serverTime, Patterns);
 }
 
-DateTime ConvertToLocalTime(DateTime serverTime) {
-    const DateTime utc = serverTime - TimeSpan::FromHours(7);
-    return utc + DateTime::LocalOffset(utc);
+Moment ConvertToLocalTime(Moment serverTime) {
+    const Moment utc = serverTime - TimeLength::OfHours(7);
+    return utc + Moment::LocalOffset(utc);
 }
 
 }  // namespace Zentha::Common::TimeHelper

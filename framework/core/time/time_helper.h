@@ -18,13 +18,13 @@ void CheckServerTime(std::function<void(bool)> onFinished = {});
 
 /// None until a fetch has succeeded. It runs on with the real clock, so setting the device's clock
 /// does not move it.
-std::optional<DateTime> GetServerTime();
+std::optional<Moment> GetServerTime();
 
 /// Reads the service's "12/18/2026 13:05:07", also without seconds, or with AM or PM and an offset.
-std::optional<DateTime> TryParse(std::string_view serverTime);
+std::optional<Moment> TryParse(std::string_view serverTime);
 
 /// The service's clock always shows UTC+7.
-DateTime ConvertToLocalTime(DateTime serverTime);
+Moment ConvertToLocalTime(Moment serverTime);
 
 // Durations. Leading units of 0 are left out unless `showFull` is set. Only `FormatDayHHMMss` shows
 // days: in the others 25 hours read as one.
@@ -45,18 +45,18 @@ std::string FormatHMsFull(double seconds, bool showFull);
 // The calendar. Weeks run from Monday to Sunday, and a day or month ends at 00:00 of the next.
 
 /// To the end of the device's today, whatever the day of `from`.
-double GetSecondsTillMindNight(DateTime from);
+double GetSecondsTillMindNight(Moment from);
 
-DateTime GetStartTimeOfWeekDay(DateTime date, Weekday day);
-DateTime GetEndTimeOfWeekDay(DateTime date, Weekday day);
-DateTime GetStartTimeOfMonth(DateTime date);
-DateTime GetEndTimeOfMonth(DateTime date);
+Moment GetStartTimeOfWeekDay(Moment date, Weekday day);
+Moment GetEndTimeOfWeekDay(Moment date, Weekday day);
+Moment GetStartTimeOfMonth(Moment date);
+Moment GetEndTimeOfMonth(Moment date);
 
 /// To the start of the next such day: a week ahead when it is today.
-double GetSecondsTillDayOfWeek(Weekday day, DateTime now);
+double GetSecondsTillDayOfWeek(Weekday day, Moment now);
 
 /// To the end of the coming such day, which may be today.
-double GetSecondsTillEndDayOfWeek(Weekday day, DateTime now);
+double GetSecondsTillEndDayOfWeek(Weekday day, Moment now);
 
 /// The whole intervals passed. `modSeconds` is what is left over, or the whole interval when no
 /// time has passed.
@@ -67,9 +67,9 @@ int CalcTimeStepsPassed(std::int64_t passedSeconds, std::int64_t intervalInSecon
 
 namespace Zentha::Common::TimeExtension {
 
-inline const DateTime Epoch(1970, 1, 1);
+inline const Moment Epoch(1970, 1, 1);
 
 /// Whole seconds since the epoch.
-std::int64_t ConvertToTimestamp(DateTime value);
+std::int64_t ConvertToTimestamp(Moment value);
 
 }  // namespace Zentha::Common::TimeExtension

@@ -27,7 +27,7 @@ HttpRequest TimeService::Send() const {
     return HttpRequest::PostForm(host.empty() ? "" : host + "/api/emberveil/time.php", {}, limits);
 }
 
-std::optional<DateTime> TimeService::TimeIn(const HttpReply& reply) {
+std::optional<Moment> TimeService::TimeIn(const HttpReply& reply) {
     return reply.IsOk() ? TimeHelper::TryParse(reply.body) : std::nullopt;
 }
 

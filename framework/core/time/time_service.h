@@ -20,7 +20,7 @@ public:
     HttpRequest Send() const;
 
     /// The time in a reply; none unless its status is 200 and its body a date and time.
-    static std::optional<DateTime> TimeIn(const HttpReply& reply);
+    static std::optional<Moment> TimeIn(const HttpReply& reply);
 
     std::string host;  ///< With its scheme: "https://time.example".
     HttpLimits limits{.maxReplyBytes = 4096};

@@ -18,19 +18,19 @@ std::string GetString(const Json& node, std::string_view key, std::string_view d
 
 bool GetBoolean(const Json& node, std::string_view key, bool defaultVal) {
     const std::string text = GetString(node, key);
-    if (const std::optional<double> number = TryParse<double>(text)) return *number != 0;
-    return TryParse<bool>(text).value_or(defaultVal);
+    if (const std::optional<double> number = ParseIfValid<double>(text)) return *number != 0;
+    return ParseIfValid<bool>(text).value_or(defaultVal);
 }
 
 int GetInt(const Json& node, std::string_view key, int defaultVal) {
-    const std::optional<double> number = TryParse<double>(GetString(node, key));
+    const std::optional<double> number = ParseIfValid<double>(GetString(node, key));
     const bool fits = number && *number >= std::numeric_limits<int>::min() &&
                       *number <= std::numeric_limits<int>::max();
     return fits ? static_cast<int>(*number) : defaultVal;
 }
 
 float GetFloat(const Json& node, std::string_view key, float defaultVal) {
-    return TryParse<float>(GetString(node, key)).value_or(defaultVal);
+    return ParseIfValid<float>(GetString(node, key)).value_or(defaultVal);
 }
 
 }  // namespace Zentha::Common::JSONNodeExt

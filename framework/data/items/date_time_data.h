@@ -9,19 +9,19 @@ namespace Zentha::Pattern::Data {
 
 /// A date-time or none, stored to the second. None is stored as the empty text, and so loads as
 /// the default.
-class DateTimeData : public ValueData<std::optional<DateTime>> {
+class DateTimeData : public ValueData<std::optional<Moment>> {
 public:
     using ValueData::ValueData;
 
     bool IsNullOrEmpty() const { return !Value(); }
 
     // Each does nothing while no date-time is held.
-    void AddYears(int years) { Shift(&DateTime::PlusYears, years); }
-    void AddMonths(int months) { Shift(&DateTime::PlusMonths, months); }
-    void AddDays(int days) { Shift(&DateTime::PlusDays, days); }
-    void AddHours(int hours) { Shift(&DateTime::PlusSeconds, hours * 3600.0); }
-    void AddMinutes(int minutes) { Shift(&DateTime::PlusSeconds, minutes * 60.0); }
-    void AddSeconds(int seconds) { Shift(&DateTime::PlusSeconds, seconds); }
+    void AddYears(int years) { Shift(&Moment::PlusYears, years); }
+    void AddMonths(int months) { Shift(&Moment::PlusMonths, months); }
+    void AddDays(int days) { Shift(&Moment::PlusDays, days); }
+    void AddHours(int hours) { Shift(&Moment::PlusSeconds, hours * 3600.0); }
+    void AddMinutes(int minutes) { Shift(&Moment::PlusSeconds, minutes * 60.0); }
+    void AddSeconds(int seconds) { Shift(&Moment::PlusSeconds, seconds); }
 
 private:
     template <class Plus, class Amount>

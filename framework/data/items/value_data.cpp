@@ -8,7 +8,7 @@
 namespace Zentha::Pattern::Data {
 namespace {
 
-using OptionalDate = std::optional<DateTime>;
+using OptionalDate = std::optional<Moment>;
 
 template <class T>
 constexpr std::string_view TypeWord() {
@@ -29,9 +29,9 @@ std::string Write(const OptionalDate& date) { return date ? date->ToText() : std
 template <class T>
 auto Read(std::string_view text) {
     if constexpr (std::same_as<T, OptionalDate>) {
-        return DateTime::TryParse(text);
+        return Moment::ParseIfValid(text);
     } else {
-        return TryParse<T>(text);
+        return ParseIfValid<T>(text);
     }
 }
 

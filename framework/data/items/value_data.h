@@ -54,6 +54,6 @@ extern template class ValueData<std::int64_t>;
 extern template class ValueData<bool>;
 extern template class ValueData<float>;
 extern template class ValueData<std::string>;
-extern template class ValueData<std::optional<DateTime>>;
+extern template class ValueData<std::optional<Moment>>;
 
 }  // namespace Zentha::Pattern::Data

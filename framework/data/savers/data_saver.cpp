@@ -58,7 +58,7 @@ std::optional<std::string> DataSaver::Get(int index) const {
 }
 
 bool DataSaver::GetBoolean(std::string_view key, int& index, bool defaultValue) const {
-    return TryParse<bool>(Get(key, index).value_or("")).value_or(defaultValue);
+    return ParseIfValid<bool>(Get(key, index).value_or("")).value_or(defaultValue);
 }
 
 void DataSaver::Remove(std::string_view key) {

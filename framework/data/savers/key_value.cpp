@@ -16,7 +16,7 @@ using KeyPart = std::variant<std::int64_t, std::string>;
 std::vector<KeyPart> PartsOf(std::string_view key) {
     std::vector<KeyPart> parts;
     for (const std::string& text : Split(key, ".")) {
-        const auto number = TryParse<std::int64_t>(text);
+        const auto number = ParseIfValid<std::int64_t>(text);
         parts.push_back(number ? KeyPart(*number) : KeyPart(text));
     }
     return parts;

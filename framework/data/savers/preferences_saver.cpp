@@ -66,11 +66,11 @@ std::string PreferencesSaver::GetString(std::string_view key, std::string_view d
 }
 
 float PreferencesSaver::GetNumber(std::string_view key, float defaultValue) {
-    return TryParse<float>(GetString(key)).value_or(defaultValue);
+    return ParseIfValid<float>(GetString(key)).value_or(defaultValue);
 }
 
 bool PreferencesSaver::GetBoolean(std::string_view key, bool defaultValue) {
-    return TryParse<bool>(GetString(key)).value_or(defaultValue);
+    return ParseIfValid<bool>(GetString(key)).value_or(defaultValue);
 }
 
 Vec3 PreferencesSaver::GetVector3(std::string_view key, Vec3 defaultValue) {

@@ -17,8 +17,8 @@ bool TimeCounterData::IsRunning() { return GetRemainSeconds() > 0; }
 
 double TimeCounterData::GetRemainSeconds() {
     if (localStart->IsNullOrEmpty()) return 0;
-    TimeSpan elapsed = LocalNow() - *localStart->Value();
-    if (const std::optional<DateTime> serverTime = TimeHelper::GetServerTime()) {
+    TimeLength elapsed = LocalNow() - *localStart->Value();
+    if (const std::optional<Moment> serverTime = TimeHelper::GetServerTime()) {
         if (serverStart->IsNullOrEmpty()) serverStart->SetValue(*serverTime - elapsed);
         elapsed = *serverTime - *serverStart->Value();
     }

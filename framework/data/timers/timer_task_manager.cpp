@@ -44,7 +44,7 @@ std::int64_t TimerTaskManager::GetMillisSinceBoot() const {
     return (LocalNow() - dayZero).InMilliseconds();
 }
 
-DateTime TimerTaskManager::GetNow() const { return LocalNow() + serverTimeOffset; }
+Moment TimerTaskManager::GetNow() const { return LocalNow() + serverTimeOffset; }
 
 void TimerTaskManager::SyncTimers() {
     if (timeServerFetched || fetchingTimeServer) return;
@@ -71,10 +71,10 @@ void TimerTaskManager::Update(float unscaledDeltaTime) {
 }
 
 void TimerTaskManager::TakeReply(const HttpReply& reply) {
-    const std::optional<DateTime> serverTime = Common::TimeService::TimeIn(reply);
+    const std::optional<Moment> serverTime = Common::TimeService::TimeIn(reply);
     fetchingTimeServer = false;
     timeServerFetched = serverTime.has_value();
-    serverTimeOffset = serverTime ? *serverTime - LocalNow() : TimeSpan();
+    serverTimeOffset = serverTime ? *serverTime - LocalNow() : TimeLength();
 }
 
 void TimerTaskManager::Tick() {

@@ -54,7 +54,7 @@ public:
     std::int64_t GetMillisSinceBoot() const;
 
     /// The device's time, corrected by the last reply.
-    DateTime GetNow() const;
+    Moment GetNow() const;
 
     /// Fetches the server's time, unless it is known or on its way.
     void SyncTimers();
@@ -70,8 +70,8 @@ private:
     void TakeReply(const HttpReply& reply);
     void Tick();
 
-    DateTime dayZero{2017, 1, 1};
-    TimeSpan serverTimeOffset;
+    Moment dayZero{2017, 1, 1};
+    TimeLength serverTimeOffset;
     bool timeServerFetched = false;
     bool fetchingTimeServer = false;
     float secondsElapsed = 0;

@@ -36,7 +36,7 @@ void ExampleGameData::RandomizeData() {
 void ExampleGameData::Log() const {
     RequireInit();
     const DemoGroup1& group = *dataGroup1;
-    const std::optional<DateTime>& date = group.dateTimeData->Value();
+    const std::optional<Moment>& date = group.dateTimeData->Value();
     LogValue("intergerdata", group.intergerdata->Value());
     LogValue("floatData", group.floatData->Value());
     LogValue("longData", group.longData->Value());

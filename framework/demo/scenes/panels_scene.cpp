@@ -23,7 +23,7 @@ struct Sheet {
 
 void AddOpenAndClose(SceneObject& window) {
     const auto pose = [](SceneObject& object, float shown) {
-        object.Get<WidgetGroup>().alpha = Clamp01(shown * 2);
+        object.Get<WidgetGroup>().alpha = ClampToUnit(shown * 2);
         object.SetLocalScale(Vec3(Lerp(0.7f, 1.0f, Eased(Ease::BackOut, shown))));
     };
     const auto unpose = [pose](SceneObject& object, float progress) { pose(object, 1 - progress); };

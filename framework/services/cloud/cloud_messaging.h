@@ -40,7 +40,7 @@ struct CloudMessage {
     std::string From;
     std::string Link;
     std::optional<CloudNotification> Notification;
-    TimeSpan TimeToLive;
+    TimeLength TimeToLive;
     bool NotificationOpened = false;
 };
 

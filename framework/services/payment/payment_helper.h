@@ -28,7 +28,7 @@ public:
         GamePayment::Instance()->Purchase(sku, action);
     }
 
-    std::optional<DateTime> SubscriptionExpireDate(std::string_view /*packageId*/) const {
+    std::optional<Moment> SubscriptionExpireDate(std::string_view /*packageId*/) const {
         return std::nullopt;
     }
 

@@ -15,9 +15,9 @@ struct LoadedCollection : AudioCollection {
     LoadedCollection() { LoadConfig("config/AudioCollection.json", *this); }
 };
 
-void AppendClips(ConfigReader& in, std::string_view field, std::vector<AudioClipPtr>& clips) {
+void AppendClips(ConfigReader& in, std::string_view field, std::vector<SoundClipPtr>& clips) {
     for (const std::string& name : in.Get<std::vector<std::string>>(field)) {
-        clips.push_back(AudioClip::Load(name));
+        clips.push_back(SoundClip::Load(name));
     }
 }
 
@@ -29,7 +29,7 @@ void ReadConfig(ConfigReader& in, LoadedCollection& collection) {
     AppendClips(in, "musicClips", collection.musicClips);
 }
 
-AudioClipPtr FindClip(const std::vector<AudioClipPtr>& clips, std::string_view name, int& index) {
+SoundClipPtr FindClip(const std::vector<SoundClipPtr>& clips, std::string_view name, int& index) {
     const int found = IndexOfClip(clips, name);
     if (found >= 0) index = found;
     return ClipAt(clips, found);
@@ -37,35 +37,35 @@ AudioClipPtr FindClip(const std::vector<AudioClipPtr>& clips, std::string_view n
 
 }  // namespace
 
-int IndexOfClip(const std::vector<AudioClipPtr>& clips, std::string_view name) {
+int IndexOfClip(const std::vector<SoundClipPtr>& clips, std::string_view name) {
     const auto found = std::ranges::find_if(
-        clips, [name](const AudioClipPtr& clip) { return clip && clip->Name() == name; });
+        clips, [name](const SoundClipPtr& clip) { return clip && clip->Name() == name; });
     return found == clips.end() ? -1 : static_cast<int>(found - clips.begin());
 }
 
-AudioClipPtr ClipAt(const std::vector<AudioClipPtr>& clips, int index) {
+SoundClipPtr ClipAt(const std::vector<SoundClipPtr>& clips, int index) {
     return index >= 0 && index < std::ssize(clips) ? clips.begin()[index] : nullptr;
 }
 
 const AudioCollection& AudioCollection::Instance() { return EngineLocal<LoadedCollection>(); }
 
-AudioClipPtr AudioCollection::GetSFXClip(int index) const { return ClipAt(sfxClips, index); }
+SoundClipPtr AudioCollection::GetSFXClip(int index) const { return ClipAt(sfxClips, index); }
 
-AudioClipPtr AudioCollection::GetSFXClip(std::string_view name) const {
+SoundClipPtr AudioCollection::GetSFXClip(std::string_view name) const {
     return ClipAt(sfxClips, IndexOfClip(sfxClips, name));
 }
 
-AudioClipPtr AudioCollection::GetSFXClip(std::string_view name, int& index) const {
+SoundClipPtr AudioCollection::GetSFXClip(std::string_view name, int& index) const {
     return FindClip(sfxClips, name, index);
 }
 
-AudioClipPtr AudioCollection::GetMusicClip(int index) const { return ClipAt(musicClips, index); }
+SoundClipPtr AudioCollection::GetMusicClip(int index) const { return ClipAt(musicClips, index); }
 
-AudioClipPtr AudioCollection::GetMusicClip(std::string_view name) const {
+SoundClipPtr AudioCollection::GetMusicClip(std::string_view name) const {
     return ClipAt(musicClips, IndexOfClip(musicClips, name));
 }
 
-AudioClipPtr AudioCollection::GetMusicClip(std::string_view name, int& index) const {
+SoundClipPtr AudioCollection::GetMusicClip(std::string_view name, int& index) const {
     return FindClip(musicClips, name, index);
 }
 

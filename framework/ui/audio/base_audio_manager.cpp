@@ -43,7 +43,7 @@ void FadeVolume(SoundSource& source, float volume, float duration,
 
 }  // namespace
 
-void BaseAudioManager::BuildSources(AudioClipPtr music) {
+void BaseAudioManager::BuildSources(SoundClipPtr music) {
     Object().AddChild("Music").Add<SoundSource>();
     CreateAudioSources();
     mMusicSource->SetClip(std::move(music));
@@ -62,7 +62,7 @@ void BaseAudioManager::EnableSFX(bool value) {
     for (const Ref<SoundSource>& source : mSFXSources) source->SetMuted(!value);
 }
 
-void BaseAudioManager::PlaySFX(const AudioClipPtr& clip, int limitNumber, bool loop,
+void BaseAudioManager::PlaySFX(const SoundClipPtr& clip, int limitNumber, bool loop,
                                float pitchRandomMultiplier) {
     SoundSource* source = clip ? GetSFXSouce(clip, limitNumber, loop) : nullptr;
     if (!source) return;
@@ -78,7 +78,7 @@ void BaseAudioManager::PlaySFX(const AudioClipPtr& clip, int limitNumber, bool l
     }
 }
 
-void BaseAudioManager::StopSFX(const AudioClipPtr& clip) {
+void BaseAudioManager::StopSFX(const SoundClipPtr& clip) {
     if (!clip) return;
     for (const Ref<SoundSource>& source : mSFXSources) {
         if (source->Clip() == clip) Free(*source);
@@ -89,7 +89,7 @@ void BaseAudioManager::StopSFXs() {
     for (const Ref<SoundSource>& source : mSFXSources) Free(*source);
 }
 
-void BaseAudioManager::PlayMusic(const AudioClipPtr& clip, bool loop, float fadeDuration,
+void BaseAudioManager::PlayMusic(const SoundClipPtr& clip, bool loop, float fadeDuration,
                                  float volume) {
     stopPlaying = false;
     if (!clip) return;
@@ -146,7 +146,7 @@ SoundSource& BaseAudioManager::CreateMoreSFXSource() {
     return *mSFXSources.emplace_back(child.Add<SoundSource>());
 }
 
-SoundSource* BaseAudioManager::GetSFXSouce(const AudioClipPtr& clip, int limitNumber, bool loop) {
+SoundSource* BaseAudioManager::GetSFXSouce(const SoundClipPtr& clip, int limitNumber, bool loop) {
     try {
         if (loop) return SourceForLoop(clip);
         return limitNumber > 0 ? SourceWithinLimit(clip, limitNumber) : mSFXSourceUnlimited.Get();
@@ -156,7 +156,7 @@ SoundSource* BaseAudioManager::GetSFXSouce(const AudioClipPtr& clip, int limitNu
     }
 }
 
-SoundSource* BaseAudioManager::SourceForLoop(const AudioClipPtr& clip) const {
+SoundSource* BaseAudioManager::SourceForLoop(const SoundClipPtr& clip) const {
     for (auto entry = mSFXSources.rbegin(); entry != mSFXSources.rend(); ++entry) {
         SoundSource& source = **entry;
         if (!source.Clip() || !source.IsPlaying() || source.Clip() == clip) return &source;
@@ -164,7 +164,7 @@ SoundSource* BaseAudioManager::SourceForLoop(const AudioClipPtr& clip) const {
     return nullptr;
 }
 
-SoundSource* BaseAudioManager::SourceWithinLimit(const AudioClipPtr& clip, int limitNumber) {
+SoundSource* BaseAudioManager::SourceWithinLimit(const SoundClipPtr& clip, int limitNumber) {
     int copies = 0;
     SoundSource* lastFree = nullptr;
     for (const Ref<SoundSource>& source : mSFXSources) {

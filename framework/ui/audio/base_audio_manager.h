@@ -21,7 +21,7 @@ public:
     Ref<SoundSource> mMusicSource;
 
     /// For scene builders: makes all three as child objects, with `music` waiting to loop.
-    void BuildSources(AudioClipPtr music = nullptr);
+    void BuildSources(SoundClipPtr music = nullptr);
 
     bool EnabledSFX() const { return enabledSFX; }
     bool EnabledMusic() const { return enabledMusic; }
@@ -34,13 +34,13 @@ public:
 
     /// Dropped while `limitNumber` copies sound; 0 or less is no limit. The pitch is drawn between
     /// 1 / `pitchRandomMultiplier` and `pitchRandomMultiplier`. Does not look at the switch.
-    void PlaySFX(const AudioClipPtr& clip, int limitNumber, bool loop,
+    void PlaySFX(const SoundClipPtr& clip, int limitNumber, bool loop,
                  float pitchRandomMultiplier = 1);
-    void StopSFX(const AudioClipPtr& clip);
+    void StopSFX(const SoundClipPtr& clip);
     void StopSFXs();
 
     /// With music switched off, the clip waits on the source.
-    void PlayMusic(const AudioClipPtr& clip, bool loop, float fadeDuration = 0, float volume = 1);
+    void PlayMusic(const SoundClipPtr& clip, bool loop, float fadeDuration = 0, float volume = 1);
     /// Plays the current clip again, whatever the switch.
     void PlayMusic(float fadeDuration = 0, float volume = 1);
     /// Does nothing, and does not call back, when no music plays.
@@ -60,7 +60,7 @@ protected:
     SoundSource& CreateMoreSFXSource();
 
     /// The source for an effect, or null if the effect is to be dropped.
-    SoundSource* GetSFXSouce(const AudioClipPtr& clip, int limitNumber, bool loop);
+    SoundSource* GetSFXSouce(const SoundClipPtr& clip, int limitNumber, bool loop);
 
     /// Reports its progress from 0 towards 1 every frame for `time` scaled seconds.
     static Routine IELerp(float time, std::function<void(float)> onUpdate, Callback onFinished);
@@ -69,8 +69,8 @@ protected:
     bool enabledMusic = true;
 
 private:
-    SoundSource* SourceForLoop(const AudioClipPtr& clip) const;
-    SoundSource* SourceWithinLimit(const AudioClipPtr& clip, int limitNumber);
+    SoundSource* SourceForLoop(const SoundClipPtr& clip) const;
+    SoundSource* SourceWithinLimit(const SoundClipPtr& clip, int limitNumber);
 
     bool stopPlaying = false;
 };

@@ -14,7 +14,7 @@ static void ReadConfig(ConfigReader& in, Clip& record) {
     in.Required("fileName", record.fileName);
     in.Required("id", record.id);
     in.Optional("limitNumber", record.limitNumber);
-    record.clip = AudioClip::Load(record.fileName);
+    record.clip = SoundClip::Load(record.fileName);
 }
 
 namespace {

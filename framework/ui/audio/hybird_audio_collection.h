@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 
 namespace Zentha::Components {
 
@@ -16,7 +16,7 @@ public:
         std::string fileName;
         int id = 0;
         int limitNumber = 0;
-        AudioClipPtr clip;
+        SoundClipPtr clip;
     };
 
     std::vector<Clip> SFXClips;

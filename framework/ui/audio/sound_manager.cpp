@@ -7,7 +7,7 @@ namespace {
 
 using Zentha::Components::ClipAt;
 
-AudioClipPtr ClipNamed(const std::vector<AudioClipPtr>& clips, std::string_view name) {
+SoundClipPtr ClipNamed(const std::vector<SoundClipPtr>& clips, std::string_view name) {
     return ClipAt(clips, Zentha::Components::IndexOfClip(clips, name));
 }
 
@@ -73,36 +73,36 @@ void SoundManager::PlayGameplaySound(std::string_view name) {
     PlayOn(EffectSoundSource, GetEffectAudioClipFromName(name));
 }
 
-AudioClipPtr SoundManager::GetSpeechAudioClipFromName(std::string_view name) const {
+SoundClipPtr SoundManager::GetSpeechAudioClipFromName(std::string_view name) const {
     return ClipNamed(listSpeechSnd, name);
 }
 
-AudioClipPtr SoundManager::GetBackgroundAudioClipFromName(std::string_view name) const {
+SoundClipPtr SoundManager::GetBackgroundAudioClipFromName(std::string_view name) const {
     return ClipNamed(listBackgroundSnd, name);
 }
 
-AudioClipPtr SoundManager::GetEffectAudioClipFromName(std::string_view name) const {
+SoundClipPtr SoundManager::GetEffectAudioClipFromName(std::string_view name) const {
     return ClipNamed(listEffectSnd, name);
 }
 
-AudioClipPtr SoundManager::GetGameplayAudioClipFromName(std::string_view name) const {
+SoundClipPtr SoundManager::GetGameplayAudioClipFromName(std::string_view name) const {
     return ClipNamed(listSuggestionSnd, name);
 }
 
-AudioClipPtr SoundManager::getParralaxAudioClipFromName(std::string_view name) const {
+SoundClipPtr SoundManager::getParralaxAudioClipFromName(std::string_view name) const {
     return ClipNamed(listParralaxEffect, name);
 }
 
-AudioClipPtr SoundManager::GetSpeechAudioClipByID(int nameID) const {
+SoundClipPtr SoundManager::GetSpeechAudioClipByID(int nameID) const {
     return ClipAt(listSpeechSnd, nameID);
 }
 
-AudioClipPtr SoundManager::GetGameplayAudioClipByID(int id) const {
+SoundClipPtr SoundManager::GetGameplayAudioClipByID(int id) const {
     if (id < 0 || id >= std::ssize(listSuggestionSnd)) Log::Error("Out of list suggestion");
     return ClipAt(listSuggestionSnd, id);
 }
 
-bool SoundManager::PlayOn(const Ref<SoundSource>& channel, const AudioClipPtr& clip) const {
+bool SoundManager::PlayOn(const Ref<SoundSource>& channel, const SoundClipPtr& clip) const {
     if (!enableMusic || !clip) return false;
     channel->SetClip(clip);
     channel->Play();

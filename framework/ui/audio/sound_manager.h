@@ -19,11 +19,11 @@ public:
     Ref<SoundSource> GameplaySoundSource;
     Ref<SoundSource> ParralaxEffect;
 
-    std::vector<AudioClipPtr> listSpeechSnd;
-    std::vector<AudioClipPtr> listBackgroundSnd;
-    std::vector<AudioClipPtr> listEffectSnd;
-    std::vector<AudioClipPtr> listSuggestionSnd;
-    std::vector<AudioClipPtr> listParralaxEffect;
+    std::vector<SoundClipPtr> listSpeechSnd;
+    std::vector<SoundClipPtr> listBackgroundSnd;
+    std::vector<SoundClipPtr> listEffectSnd;
+    std::vector<SoundClipPtr> listSuggestionSnd;
+    std::vector<SoundClipPtr> listParralaxEffect;
 
     /// The switch of all five channels. Switching it on restarts only the background.
     void SetIsEnableMusic(bool value);
@@ -41,20 +41,20 @@ public:
     void PlayEffectSound(std::string_view name);
     void PlayGameplaySound(std::string_view name);
 
-    AudioClipPtr GetSpeechAudioClipFromName(std::string_view name) const;
-    AudioClipPtr GetBackgroundAudioClipFromName(std::string_view name) const;
-    AudioClipPtr GetEffectAudioClipFromName(std::string_view name) const;
-    AudioClipPtr GetGameplayAudioClipFromName(std::string_view name) const;
-    AudioClipPtr getParralaxAudioClipFromName(std::string_view name) const;
-    AudioClipPtr GetSpeechAudioClipByID(int nameID) const;
+    SoundClipPtr GetSpeechAudioClipFromName(std::string_view name) const;
+    SoundClipPtr GetBackgroundAudioClipFromName(std::string_view name) const;
+    SoundClipPtr GetEffectAudioClipFromName(std::string_view name) const;
+    SoundClipPtr GetGameplayAudioClipFromName(std::string_view name) const;
+    SoundClipPtr getParralaxAudioClipFromName(std::string_view name) const;
+    SoundClipPtr GetSpeechAudioClipByID(int nameID) const;
     /// Logs an error for a position outside the list.
-    AudioClipPtr GetGameplayAudioClipByID(int id) const;
+    SoundClipPtr GetGameplayAudioClipByID(int id) const;
 
 private:
     void OnCreate() override { instance = this; }
 
     /// Whether the clip was started.
-    bool PlayOn(const Ref<SoundSource>& channel, const AudioClipPtr& clip) const;
+    bool PlayOn(const Ref<SoundSource>& channel, const SoundClipPtr& clip) const;
 
     bool enableBgMusic = true;
     bool enableMusic = true;

@@ -8,7 +8,7 @@ namespace Zentha::Components {
 /// Has a scaler match the height on a screen wider than the standard, and the width on any other.
 class ResolutionFixer : public Component {
 public:
-    Ref<Scaler> canvasScaler;  ///< In the mode `ScaleMode::Match`.
+    Ref<Scaler> canvasScaler;  ///< In the mode `Scaling::Match`.
     int screenWithStandard = 1920;
     int screenHeightStandard = 1080;
 

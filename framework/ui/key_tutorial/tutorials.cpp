@@ -25,7 +25,7 @@ TutorialKey* Register(const std::string& key) {
 
 bool IsTutorialComplete(const std::string& key) {
     const auto [entry, isNew] = EngineLocal<KeyRegistry>().complete.try_emplace(key);
-    if (isNew) entry->second = Preferences::GetInt(key) == 1;
+    if (isNew) entry->second = Preferences::GetNumber(key) == 1;
     return entry->second;
 }
 

@@ -63,7 +63,7 @@ void OptimizedVerticalScrollView::MoveToTargetIndex(int index, bool tween) {
 void OptimizedVerticalScrollView::ScrollBarChanged(float position) {
     if (itemsInUse < 1) return;
     // Counted in whole rows, so that a grid's window covers the viewport as a plain list's does.
-    const double rowsPassed = (RowsFor(total) - visibleRows) * (1.0 - Clamp01(position));
+    const double rowsPassed = (RowsFor(total) - visibleRows) * (1.0 - ClampToUnit(position));
     const int firstRow = static_cast<int>(std::ceil(rowsPassed)) - SpareRows();
     const int first = std::clamp(firstRow * totalCellOnRow, 0, total - itemsInUse);
     for (int entry = first; entry < first + itemsInUse; ++entry) {

@@ -18,7 +18,7 @@ void Joystick::OnDrag(const PointerEvent& event) {
     thumb->SetLocalPosition(offset);
 
     // Full strength for every radius above 2.
-    const float strength = radius == 2 ? 0 : Clamp01((1 - radius) / (2 - radius));
+    const float strength = radius == 2 ? 0 : ClampToUnit((1 - radius) / (2 - radius));
     position = radius > 0 ? Vec2(offset) / radius * strength : Vec2(0);
 }
 

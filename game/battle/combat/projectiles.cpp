@@ -38,7 +38,7 @@ void Projectile::FlyInArc(Vec3 aim, float height, float seconds) {
 }
 
 float Projectile::Flight::Progress() const {
-    return seconds > 0 ? Clamp01(static_cast<float>(Clock::Now() - launchTime) / seconds) : 1;
+    return seconds > 0 ? ClampToUnit(static_cast<float>(Clock::Now() - launchTime) / seconds) : 1;
 }
 
 void Projectile::Follow(const Flight& path) {

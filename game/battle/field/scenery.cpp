@@ -11,7 +11,7 @@ void AnimatedUVs::OnStart() { rend = Object().Get<ModelRenderer>(); }
 
 void AnimatedUVs::OnFrame() {
     const auto offset = static_cast<float>(Clock::Now() * scrollSpeed);
-    rend->material.SetTextureOffset("_MainTex", {offset, 0});
+    rend->material.ShiftTextureTo("_MainTex", {offset, 0});
 }
 
 void Target::OnStart() { agent->GoTo(Position()); }

@@ -15,7 +15,7 @@ class ISelection;
 class MovementGuider : public Component {
 public:
     /// The ground and the selectables, so that a tap on one of those orders nothing.
-    LayerMask interactWithLayer;
+    LayerSet interactWithLayer;
     Ref<Camera> camera;
     Ref<ISelection> selectableSwitcher;
     Template<BasicUnit> markEffect;

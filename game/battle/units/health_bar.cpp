@@ -33,7 +33,7 @@ void HealthBar::UpdateHp(float fraction) {
     Follow();  // A shell lands late in the frame, perhaps after this bar has had its turn.
 }
 
-void HealthBar::UpdateFill(float fraction) { fill->size = {Clamp01(fraction), 1}; }
+void HealthBar::UpdateFill(float fraction) { fill->size = {ClampToUnit(fraction), 1}; }
 
 void HealthBar::UpdateAlpha(float opacity) {
     if (opacity < 0) return tf->SetActive(false);

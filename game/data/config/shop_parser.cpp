@@ -18,7 +18,8 @@ static void ReadConfig(ConfigReader& in, PackageInfor& package) {
     if (!IsChestId(item)) {
         in.Required("reward", package.reward, 1, LargestAmount);
     } else if (item != ChestData::VideoChest) {
-        in.Check(TryParse<int>(package.cost).value_or(0) > 0, "cost", "a number of gems, as text");
+        in.Check(ParseIfValid<int>(package.cost).value_or(0) > 0, "cost",
+                 "a number of gems, as text");
     }
 }
 

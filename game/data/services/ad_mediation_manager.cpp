@@ -17,26 +17,26 @@ void LogEvent(auto... arguments) { AnalyticsManager::Instance()->LogEvent(argume
 
 }  // namespace
 
-bool AdMediationManager::IsVideoRewardAvailable() const { return Client().IsRewardedReady(); }
+bool AdMediationManager::IsVideoRewardAvailable() const { return Client().HasRewarded(); }
 
 void AdMediationManager::ShowVideoReward(std::string_view placement) {
     if (!IsVideoRewardAvailable()) return;
     LogEvent(ads_reward_show, Key::placement, placement);
-    Client().ShowRewarded(placement);
+    Client().PlayRewarded(placement);
 }
 
 void AdMediationManager::ShowVideoReward() {
-    if (IsVideoRewardAvailable()) Client().ShowRewarded({});
+    if (IsVideoRewardAvailable()) Client().PlayRewarded({});
 }
 
-bool AdMediationManager::IsInterstitialReady() const { return Client().IsInterstitialReady(); }
+bool AdMediationManager::HasInterstitial() const { return Client().HasInterstitial(); }
 
-void AdMediationManager::LoadInterstitialAd() { Client().LoadInterstitial(); }
+void AdMediationManager::LoadInterstitialAd() { Client().FetchInterstitial(); }
 
 void AdMediationManager::ShowInterstitialAd() {
-    const bool isReady = IsInterstitialReady();
+    const bool isReady = HasInterstitial();
     LogEvent(i_intertitals, Key::status, ToText(isReady));
-    if (isReady) Client().ShowInterstitial();
+    if (isReady) Client().PlayInterstitial();
 }
 
 void AdMediationManager::OnEnable() {

@@ -22,7 +22,7 @@ public:
     void ShowVideoReward(std::string_view placement);
     void ShowVideoReward();
 
-    bool IsInterstitialReady() const;
+    bool HasInterstitial() const;
     void LoadInterstitialAd();
 
     /// Reports whether one was ready, and shows it if so.

@@ -63,7 +63,7 @@ Routine AnalyticsManager::StartUp() {
 }
 
 void AnalyticsManager::CountDayOfPlay() {
-    const DateTime today = LocalNow().Date();
+    const Moment today = LocalNow().Date();
     if (today == UserData::LastPlayDate()) return;
     UserData::SetPlayedTime(UserData::PlayedTime() + 1);
     UserData::SetLastPlayDate(today);

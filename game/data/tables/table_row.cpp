@@ -6,7 +6,7 @@
 #include "engine/base/text.h"
 
 int TableRow::Int(std::string_view column) const {
-    const auto value = TryParse<int>(Trimmed(column));
+    const auto value = ParseIfValid<int>(Trimmed(column));
     if (!value) Fail(column, "a whole number");
     return *value;
 }
@@ -14,7 +14,7 @@ int TableRow::Int(std::string_view column) const {
 float TableRow::Float(std::string_view column) const {
     std::string text(Trimmed(column));
     std::erase(text, ',');
-    const auto value = TryParse<float>(text);
+    const auto value = ParseIfValid<float>(text);
     if (!value || !std::isfinite(*value)) Fail(column, "a number");
     return *value;
 }

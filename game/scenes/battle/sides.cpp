@@ -41,7 +41,7 @@ SelectableSwitcher& AddFieldTaps(GameManager& manager, Camera& camera) {
     SceneObject& taps = SceneObject::Create("FieldTaps");
     auto& switcher = taps.Add<SelectableSwitcher>();
     switcher.camera = camera;
-    switcher.interactWithLayer = LayerMask::Of({BattleLayers::Selectable});
+    switcher.interactWithLayer = LayerSet::Of({BattleLayers::Selectable});
     switcher.defaultSelectedHouse =
         manager.playerHouseControl->CenterHouse().Object().FindBelow<SelectableWrapper>();
     manager.selection = switcher;
@@ -49,7 +49,7 @@ SelectableSwitcher& AddFieldTaps(GameManager& manager, Camera& camera) {
 
     auto& guider = taps.Add<MovementGuider>();
     guider.camera = camera;
-    guider.interactWithLayer = LayerMask::Of({BattleLayers::Ground, BattleLayers::Selectable});
+    guider.interactWithLayer = LayerSet::Of({BattleLayers::Ground, BattleLayers::Selectable});
     guider.selectableSwitcher = switcher;
     guider.markEffect = TapMarker();
     return switcher;

@@ -26,7 +26,7 @@ void AddServiceManagers() {
 
 void AddAudio() {
     using namespace Utilities::Components;
-    const AudioClipPtr music = AudioCollection::Instance().GetMusicClip(MusicIDs::BGBATTLE);
+    const SoundClipPtr music = AudioCollection::Instance().GetMusicClip(MusicIDs::BGBATTLE);
     SceneObject::Create("AudioManager").Add<AudioManager>().BuildSources(music);
 }
 

@@ -17,7 +17,7 @@ void PosePage(SceneObject& page, float alpha, float windowScale) {
 }
 
 void PoseShow(SceneObject& page, float progress) {
-    PosePage(page, Clamp01(progress * 2), Lerp(0.75f, 1.0f, Eased(Ease::BackOut, progress)));
+    PosePage(page, ClampToUnit(progress * 2), Lerp(0.75f, 1.0f, Eased(Ease::BackOut, progress)));
 }
 
 void PoseHide(SceneObject& page, float progress) {

@@ -27,8 +27,8 @@ namespace {
 void PoseBegin(SceneObject& overlay, float progress) {
     SceneObject& cry = *overlay.FindChild("BattleCry");
     cry.SetActive(progress < 1);
-    cry.SetLocalScale(Vec3(Eased(Ease::BackOut, Clamp01(progress * 4))));
-    cry.Get<Label>().SetAlpha(Clamp01((1 - progress) * 4));
+    cry.SetLocalScale(Vec3(Eased(Ease::BackOut, ClampToUnit(progress * 4))));
+    cry.Get<Label>().SetAlpha(ClampToUnit((1 - progress) * 4));
 }
 
 /// Clears the view for the winners' cheering.

@@ -62,13 +62,13 @@ void BindChestLook(ChestPanel& page, Label& title, GridLayout& docks) {
             const int number = static_cast<int>(id) - static_cast<int>(IAPItemID::CHEST_1) + 1;
             const GameData& data = GameData::Current();
             chest->SetPicture(fmt::format("shop/chest_{}_open", number));
-            chest->overridePicture = Picture::Load(fmt::format("shop/chest_{}", number));
+            chest->standInPicture = Picture::Load(fmt::format("shop/chest_{}", number));
             title->SetText(ToUpper(At(data.shopData.shopInfors, static_cast<int>(id) - 1).name));
             docks->columns = At(data.chestDatas, number - 1).slotList.size() == 4 ? 2 : 3;
         });
     page.rewardLaunched.Bind([chest = page.chestAvatarImg] {
-        Kit::PlaySound(chest->overridePicture ? "chest" : "coins");
-        chest->overridePicture = nullptr;
+        Kit::PlaySound(chest->standInPicture ? "chest" : "coins");
+        chest->standInPicture = nullptr;
     });
 }
 

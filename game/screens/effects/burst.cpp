@@ -48,8 +48,8 @@ void Burst::Draw(QuadBatch& batch, const Shading& shading) const {
         const Vec2 centre = Vec2(std::sin(heading), std::cos(heading)) * (launchSpeed * age) -
                             Vec2(0, gravity * age * age / 2);
         Color tint = At(tints, i % std::ssize(tints)) * color * shading.tint;
-        tint.a *= Clamp01(4 * (1 - age / lifeTime));
-        AddTurnedSquare(batch, centre, size * Clamp01(age * 10), tumble * age,
+        tint.a *= ClampToUnit(4 * (1 - age / lifeTime));
+        AddTurnedSquare(batch, centre, size * ClampToUnit(age * 10), tumble * age,
                         {.picture = picture.get(), .color = tint});
     }
 }

@@ -20,11 +20,11 @@ void PaginationToggle::AnimateOpenEffect() {
     Tween::Move(*indicatorTF, underTab, animateTime).With(openEase);
     Tween::KillAllOf(*iconTF);
     Tween::MoveLocalY(*iconTF, triggerToggle->Rect().Height() / 2, animateTime).With(openEase);
-    FaceOf(*triggerToggle).overridePicture = triggerToggle->selectedPicture;
+    FaceOf(*triggerToggle).standInPicture = triggerToggle->selectedPicture;
 }
 
 void PaginationToggle::AnimateCloseEffect() {
     Tween::KillAllOf(*iconTF);
     Tween::Move(*iconTF, Position(), animateTime).With(closeEase);
-    FaceOf(*triggerToggle).overridePicture = triggerToggle->disabledPicture;
+    FaceOf(*triggerToggle).standInPicture = triggerToggle->disabledPicture;
 }

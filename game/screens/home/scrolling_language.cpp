@@ -32,7 +32,7 @@ void ScrollingLanguage::RemoveFocusChangedListener(ListenerId listener) {
 }
 
 void ScrollingLanguage::SetDate() {
-    if (const auto year = TryParse<int>(inputFieldYears->Text()))
+    if (const auto year = ParseIfValid<int>(inputFieldYears->Text()))
         yearsVerticalScroller->SnapTo(std::max(*year, FirstYear) - FirstYear);
 }
 

@@ -35,7 +35,7 @@ void ShowCount(Label& label, int total, int limit) {
 void InGameUI::OnEnable() {
     if (!std::exchange(isListening, true)) Listen();
     AdMediationManager& ads = *AdMediationManager::Instance();
-    if (!ads.IsInterstitialReady()) ads.LoadInterstitialAd();
+    if (!ads.HasInterstitial()) ads.LoadInterstitialAd();
 }
 
 void InGameUI::Listen() {

@@ -25,7 +25,7 @@ class SelectableSwitcher : public Component, public ISwitcher<ISelectable>, publ
 public:
     Ref<SelectableWrapper> defaultSelectedHouse;
     Event<ISelectable*> SelectionChangeEvent;  ///< Null after a deselection.
-    LayerMask interactWithLayer;
+    LayerSet interactWithLayer;
     Ref<Camera> camera;
     Event<> OnSelectEvent;
     Event<> OnDeselectEvent;  ///< Raised while the old selection still holds.

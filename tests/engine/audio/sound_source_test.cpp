@@ -12,13 +12,13 @@ namespace {
 constexpr float toneLevel = 0.25f;
 constexpr float heardLevel = toneLevel * Mixer::masterGain;
 
-AudioClipPtr Tone(double hertz, double seconds) {
+SoundClipPtr Tone(double hertz, double seconds) {
     Waveform tone{.sampleRate = 32000};
     for (int i = 0; i < seconds * tone.sampleRate; ++i) {
         const double wave = std::sin(2 * std::numbers::pi * hertz * i / tone.sampleRate);
         tone.samples.push_back(static_cast<std::int16_t>(wave * toneLevel * 32767));
     }
-    return std::make_shared<AudioClip>("tone", std::move(tone));
+    return std::make_shared<SoundClip>("tone", std::move(tone));
 }
 
 float Peak(const Recording& heard) {
@@ -122,7 +122,7 @@ TEST_F(SoundSourceTest, APauseOrTheBackgroundHoldsTheClipWhereItWas) {
     Waveform lowThenHigh = Tone(400, 0.5)->Sound();
     std::ranges::copy(Tone(800, 1)->Sound().samples, std::back_inserter(lowThenHigh.samples));
     SoundSource& source = NewSource();
-    source.PlayOnce(std::make_shared<AudioClip>("two notes", lowThenHigh));
+    source.PlayOnce(std::make_shared<SoundClip>("two notes", lowThenHigh));
     EXPECT_NEAR(Frequency(Listen(0.45)), 400, 6);
 
     source.Pause();
@@ -137,8 +137,18 @@ TEST_F(SoundSourceTest, APauseOrTheBackgroundHoldsTheClipWhereItWas) {
     EXPECT_NEAR(Frequency(Listen()), 800, 6);
 }
 
+TEST_F(SoundSourceTest, OneSwitchedOffInTheBackgroundPlaysAgainAfterwards) {
+    SoundSource& source = NewSource();
+    host->SetInBackground(true);
+    source.SetEnabled(false);
+    host->SetInBackground(false);
+    source.SetEnabled(true);
+    source.PlayOnce(Tone(400, 1));
+    EXPECT_NEAR(Frequency(Listen()), 400, 6);
+}
+
 TEST_F(SoundSourceTest, AVolleyOfFourIsTwiceAsStrongAsOneShot) {
-    const AudioClipPtr shot = Tone(400, 1);
+    const SoundClipPtr shot = Tone(400, 1);
     for (int i = 0; i < 4; ++i) NewSource().PlayOnce(shot);
     EXPECT_NEAR(Peak(Listen()), 2 * heardLevel, 0.02);
 }

@@ -49,15 +49,15 @@ TEST(Text, FormatRefusesBrokenPatterns) {
 }
 
 TEST(Text, ParsingTakesTheWholeTextOrNothing) {
-    EXPECT_EQ(TryParse<int>(" +12\r\n"), 12);
-    EXPECT_EQ(TryParse<std::int64_t>("-2147483649"), -2147483649LL);
-    EXPECT_EQ(TryParse<bool>(" tRUE "), true);
-    EXPECT_EQ(TryParse<bool>("1"), std::nullopt);
+    EXPECT_EQ(ParseIfValid<int>(" +12\r\n"), 12);
+    EXPECT_EQ(ParseIfValid<std::int64_t>("-2147483649"), -2147483649LL);
+    EXPECT_EQ(ParseIfValid<bool>(" tRUE "), true);
+    EXPECT_EQ(ParseIfValid<bool>("1"), std::nullopt);
     for (const char* text : {"", "+", "+-1", "1.0", "12a", "1 2", "0x10", "2147483648"}) {
-        EXPECT_EQ(TryParse<int>(text), std::nullopt) << text;
+        EXPECT_EQ(ParseIfValid<int>(text), std::nullopt) << text;
     }
     for (const char* text : {"1,5", "inf", "1e39", "."}) {
-        EXPECT_EQ(TryParse<float>(text), std::nullopt) << text;
+        EXPECT_EQ(ParseIfValid<float>(text), std::nullopt) << text;
     }
     EXPECT_THROW(Parse<int>("many"), Error);
 }

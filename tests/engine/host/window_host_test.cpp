@@ -79,4 +79,13 @@ TEST(WindowHost, WithoutADisplayItSaysSoAndFails) {
     EXPECT_EXIT(run(), testing::ExitedWithCode(1), "^There is no display to open a window on.\n$");
 }
 
+TEST(WindowHost, WithoutOpenGlEs3ItSaysSoAndFails) {
+    const auto run = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::_Exit(WindowHost::Run({}, [] { std::_Exit(0); }));
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1),
+                "^The graphics driver does not offer OpenGL ES 3.\n$");
+}
+
 }  // namespace

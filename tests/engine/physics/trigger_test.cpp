@@ -161,8 +161,8 @@ TEST_F(TriggerTest, QueriesFollowLayersAndScaleButARayAtOneColliderIgnoresLayers
     Soldier("off", {0, 0, 2}).SetEnabled(false);
 
     EXPECT_EQ(Physics::CastRay({}, 100).value().collider, &ruin);
-    EXPECT_EQ(Physics::CastRay({}, 100, LayerMask::Of({Bodies})).value().point, Vec3(0, 0, 9));
-    EXPECT_FALSE(Physics::CastRay({}, 8.9f, LayerMask::Of({Bodies})));
+    EXPECT_EQ(Physics::CastRay({}, 100, LayerSet::Of({Bodies})).value().point, Vec3(0, 0, 9));
+    EXPECT_FALSE(Physics::CastRay({}, 8.9f, LayerSet::Of({Bodies})));
     EXPECT_EQ(far.CastRay({}, 100).value().distance, 9);
     EXPECT_EQ(Physics::CollidersWithin({0, 0, 0}, 9), (std::vector{&far, &ruin}));
     EXPECT_EQ(Physics::CollidersWithin({0, 0, 0}, 8.9f), std::vector{&ruin});

@@ -92,7 +92,7 @@ TEST_F(Drawing, ATextureScrollsAndRepeats) {
     auto& river =
         Put<ModelRenderer>({0, 0, 0}, SlidingSquare(), Material{.texture = RedThenBlue()});
     EXPECT_TRUE(Shows(55, 50, Blue));
-    river.material.SetTextureOffset("_MainTex", {7.5f, 0});
+    river.material.ShiftTextureTo("_MainTex", {7.5f, 0});
     EXPECT_TRUE(Shows(55, 50, Red));
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,128 @@ TEST_F(Scene, ListenersMayChangeWhileTheEventFiresAndOneFailureSparesTheRest) {
     event.Raise();
     EXPECT_EQ(trace, Trace{"last"});
     ExpectFailures(1);
+}
+
+TEST_F(Scene, AListenerMayDestroyOrReplaceTheEventThatCallsIt) {
+    for (const bool replaces : {false, true}) {
+        auto event = std::make_unique<Event<>>();
+        Trace trace;
+        event->Add([&, word = std::string(40, 'x')] {
+            replaces ? void(*event = Event<>()) : event.reset();
+            trace.push_back(word);
+        });
+        event->Add([&] { trace.emplace_back("too late"); });
+        event->Raise();
+        EXPECT_EQ(trace, Trace{std::string(40, 'x')}) << replaces;
+    }
+}
+
+/// Does whatever it is given in its callbacks.
+struct Actor : Component {
+    std::function<void()> frame, late, fixed, farewell;
+
+    static void Do(const std::function<void()>& action) {
+        if (action) action();
+    }
+    void OnFrame() override { Do(frame); }
+    void OnLateFrame() override { Do(late); }
+    void OnFixedStep() override { Do(fixed); }
+    void OnDestroy() override { Do(farewell); }
+};
+
+Actor& NewActor(const std::string& name = "actor") {
+    return SceneObject::Create(name).Add<Actor>();
+}
+
+Routine NextFrameDo(std::function<void()> action) {
+    co_await NextFrame();
+    action();
+}
+
+TEST_F(Scene, AFrameRunsItsPartsInOrder) {
+    Trace trace;
+    const auto note = [&trace](const char* what) {
+        return [&trace, what] { trace.emplace_back(what); };
+    };
+    for (const auto& [phase, name] : {std::pair{Phase::Draw, "draw"},
+                                      {Phase::Commit, "commit"},
+                                      {Phase::Animators, "animators"},
+                                      {Phase::Navigation, "navigation"},
+                                      {Phase::Tweens, "tweens"},
+                                      {Phase::Pointer, "pointer"},
+                                      {Phase::Triggers, "triggers"},
+                                      {Phase::Input, "input"}}) {
+        Engine::Current().During(phase, note(name));
+    }
+    Actor& actor = NewActor();
+    actor.fixed = note("fixed");
+    actor.frame = note("frame");
+    actor.late = note("late");
+    actor.farewell = note("destroyed");
+    actor.StartRoutine(NextFrameDo(note("routine")));
+    actor.CallAfter(0, note("call"));
+    actor.Object().Destroy();
+
+    Engine::Current().Step(1.5 * Clock::FixedStep);
+    EXPECT_EQ(trace,
+              (Trace{"input", "fixed", "triggers", "pointer", "frame", "call", "routine", "tweens",
+                     "navigation", "animators", "late", "destroyed", "commit", "draw"}));
+    host.reset();
+}
+
+TEST_F(Scene, AStallIsClampedForScaledTimeAndDelayedDestruction) {
+    const Ref probe = NewProbe();
+    probe->Object().DestroyAfter(1);
+    Engine::Current().Step(60);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->fixedSteps, 10);
+    host->Run(0.7);
+    EXPECT_TRUE(probe);
+    host->Run(0.2);
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(Scene, AFailureIsLoggedWithItsObjectAndEndsThatStepOnly) {
+    const auto fail = [] { throw Error("boom"); };
+    Actor& clumsy = NewActor("clumsy");
+    const Probe& bystander = NewProbe();
+    clumsy.frame = fail;
+    clumsy.StartRoutine(NextFrameDo(fail));
+    clumsy.CallEvery(0, 0, fail);
+    host->Step(2);
+
+    EXPECT_EQ(bystander.frames, 2);
+    EXPECT_EQ(log.Texts(LogLevel::Failure), Trace(5, "clumsy (Actor): boom"));
+    ExpectFailures(5);
+}
+
+TEST_F(Scene, AFarewellMayDestroyItsParent) {
+    Trace trace;
+    SceneObject& parent = NewProbe("parent", &trace).Object();
+    SceneObject& child = parent.AddChild("child");
+    child.Add<Actor>().farewell = [&] { parent.DestroyNow(); };
+    child.Add<Probe>(&trace);
+    trace.clear();
+
+    child.DestroyNow();
+    EXPECT_EQ(trace, (Trace{"parent disable", "parent destroy", "child disable", "child destroy"}));
+    EXPECT_EQ(SceneObject::LiveCount(), 0);
+}
+
+TEST_F(Scene, WhatJoinsADyingParentGoesWithItOnce) {
+    Actor &parent = NewActor(), &first = NewActor(), &second = NewActor();
+    const Ref bystander = NewProbe();
+    parent.farewell = [&] {
+        first.Object().SetParent(&parent.Object());
+        second.Object().SetParent(&parent.Object());
+    };
+    first.farewell = [&] { second.Object().DestroyNow(); };
+    second.farewell = [&] { first.Object().DestroyNow(); };
+
+    parent.Object().DestroyNow();
+    host->Step();
+    EXPECT_TRUE(bystander);
+    EXPECT_EQ(SceneObject::LiveCount(), 1);
 }
 
 Routine DestroyOwner(Probe* owner) {

@@ -28,18 +28,18 @@ protected:
 };
 
 TEST_F(LocalAdsTest, AVideoWatchedToItsEndEarnsOneReward) {
-    ads.ShowRewarded("chest");
-    EXPECT_FALSE(ads.IsRewardedReady());
+    ads.PlayRewarded("chest");
+    EXPECT_FALSE(ads.HasRewarded());
     host->Run(LocalAds::RewardedSeconds + 1);
     Tap(LocalAds::CloseButton);
     host->Run(1);
     EXPECT_THAT(stages, ElementsAre(Opened, Started, Ended, Rewarded, Closed));
     EXPECT_EQ(placement, "chest");
-    EXPECT_TRUE(ads.IsRewardedReady());
+    EXPECT_TRUE(ads.HasRewarded());
 }
 
 TEST_F(LocalAdsTest, ClosingEarlyEarnsNothingAndTimeInTheBackgroundDoesNotCount) {
-    ads.ShowRewarded("chest");
+    ads.PlayRewarded("chest");
     ads.SetPaused(true);
     host->Run(LocalAds::RewardedSeconds);
     ads.SetPaused(false);
@@ -50,9 +50,9 @@ TEST_F(LocalAdsTest, ClosingEarlyEarnsNothingAndTimeInTheBackgroundDoesNotCount)
 }
 
 TEST_F(LocalAdsTest, AnInterstitialHoldsTheGameStillAcrossASceneLoadThenClosesItself) {
-    ads.ShowInterstitial();
-    ads.LoadInterstitial();
-    ads.ShowInterstitial();
+    ads.PlayInterstitial();
+    ads.FetchInterstitial();
+    ads.PlayInterstitial();
     const double shownAt = Clock::Now();
     Scenes::Load(Scenes::Register("Next", [] { Clock::SetScale(2); }));
     host->Run(LocalAds::InterstitialSeconds - 0.5);
@@ -61,7 +61,7 @@ TEST_F(LocalAdsTest, AnInterstitialHoldsTheGameStillAcrossASceneLoadThenClosesIt
     host->Run(1);
     EXPECT_THAT(stages, ElementsAre(ShowFailed, Loaded, Opened, Started, Closed));
     EXPECT_FLOAT_EQ(Clock::Delta(), 2 * Clock::RealDelta());
-    EXPECT_FALSE(ads.IsInterstitialReady());
+    EXPECT_FALSE(ads.HasInterstitial());
 }
 
 TEST_F(LocalAdsTest, TheSheetKeepsPressesFromTheGame) {
@@ -70,7 +70,7 @@ TEST_F(LocalAdsTest, TheSheetKeepsPressesFromTheGame) {
     AddButton(CreateCanvas("Game", 1000), "Pause", corner.WithPivot(Anchor::Centre))
         .clicked.Add([&clicks] { ++clicks; });
     Tap("Pause");
-    ads.ShowRewarded({});
+    ads.PlayRewarded({});
     Tap("Pause");
     EXPECT_EQ(clicks, 1);
 }

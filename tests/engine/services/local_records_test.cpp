@@ -65,7 +65,7 @@ TEST_F(Analytics, AnUnwritableFileIsReportedAndHarmsNothing) {
 }
 
 TEST_F(Attribution, LaterLaunchesLeaveTheFirstOnRecord) {
-    const DateTime first = UtcNow();
+    const Moment first = UtcNow();
     AttributionClient::Current().ReportLaunch();
     settings.calendar += std::chrono::days(3);
     Restart();

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SaveStoreTest, EveryKindOfValueSurvivesARestartExactly) {
-    const DateTime date = DateTime(2026, 2, 28, 23, 59, 1).PlusSeconds(0.25);
+    const Moment date = Moment(2026, 2, 28, 23, 59, 1).PlusSeconds(0.25);
     const std::string text("'; DROP TABLE entries; \0\xFF", 25);
     save.Set("int", -5);
     save.Set("bool", true);
@@ -58,7 +58,7 @@ TEST_F(SaveStoreTest, EveryKindOfValueSurvivesARestartExactly) {
     EXPECT_EQ(save.Get<float>("float"), 1.0f / 3);
     EXPECT_EQ(save.Get<std::string>(text), text);
     EXPECT_EQ(save.Get<std::string>(""), "");
-    EXPECT_EQ(save.Get<DateTime>("date"), date);
+    EXPECT_EQ(save.Get<Moment>("date"), date);
     EXPECT_EQ(save.Get<Hero>("hero"), Hero::Knight);
     EXPECT_EQ(save.Get<std::vector<Land>>("lands"), (std::vector{Land{1, 3}, Land{2, 0}}));
     EXPECT_EQ(save.Get("missing", 4), 4);
@@ -70,7 +70,7 @@ TEST_F(SaveStoreTest, RemovingAndClearingReachTheDiskAndLeaveOtherStoresAlone) {
     save.Set("key", 1);
     save.Set("gone", 1);
     other.Set("key", 2);
-    Preferences::SetInt("key", 3);
+    Preferences::SetNumber("key", 3);
     host->Step();
     save.Remove("gone");
     other.Clear();
@@ -79,7 +79,7 @@ TEST_F(SaveStoreTest, RemovingAndClearingReachTheDiskAndLeaveOtherStoresAlone) {
     EXPECT_EQ(save.Get("key", 0), 1);
     EXPECT_FALSE(save.Has("gone"));
     EXPECT_FALSE(other.Has("key"));
-    EXPECT_EQ(Preferences::GetInt("key"), 3);
+    EXPECT_EQ(Preferences::GetNumber("key"), 3);
 }
 
 TEST_F(SaveStoreTest, CommitsAtTheEndOfTheFrameAndOnBackgrounding) {

@@ -53,7 +53,7 @@ TEST_F(Controls, ASliderFollowsTheFingerAndItsKnobDoesNotJump) {
 
 TEST_F(Controls, AFieldTakesWholeCharactersOnlyWhileItIsEdited) {
     InputField& field = AddInputField(canvas, "Name", Place::Centred({600, 130}));
-    field.characterLimit = 4;
+    field.mostCharacters = 4;
     std::vector<std::string> ended;
     field.editingEnded.Add([&](const std::string& text) { ended.push_back(text); });
 

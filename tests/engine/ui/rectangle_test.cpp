@@ -24,16 +24,16 @@ TEST_F(Rectangles, AnchoredAndWorldPositionsAgreeUnderAScaler) {
 
 TEST_F(Rectangles, TheScalerFitsTheReferenceOrMatchesASide) {
     struct Case {
-        ScaleMode mode;
+        Scaling mode;
         float match;
         Vec2 screen, units;
     };
     auto& scaler = canvas.Object().Get<Scaler>();
     for (const auto& [mode, match, screen, units] :
-         {Case{ScaleMode::Expand, 0, {720, 960}, {1440, 1920}},
-          Case{ScaleMode::Expand, 0, {540, 1260}, {1080, 2520}},
-          Case{ScaleMode::Match, 0, {720, 960}, {1080, 1440}},
-          Case{ScaleMode::Match, 1, {540, 1280}, {810, 1920}}}) {
+         {Case{Scaling::FitWhole, 0, {720, 960}, {1440, 1920}},
+          Case{Scaling::FitWhole, 0, {540, 1260}, {1080, 2520}},
+          Case{Scaling::Match, 0, {720, 960}, {1080, 1440}},
+          Case{Scaling::Match, 1, {540, 1280}, {810, 1920}}}) {
         scaler.mode = mode;
         scaler.match = match;
         Screen::SetSize(screen);

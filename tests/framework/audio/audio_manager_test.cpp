@@ -17,7 +17,7 @@ protected:
     void Boot() {
         Assemble([] {
             SceneObject::Create("Audio").Add<AudioManager>().BuildSources(
-                AudioClip::Load("Victory"));
+                SoundClip::Load("Victory"));
         });
         manager = AudioManager::Instance();
         host->Step();
@@ -112,7 +112,7 @@ TEST_F(AudioManagerTest, AnEffectComponentPlaysAndStopsOnlyTheClipsItNames) {
     for (int i = 0; i < 20; ++i) effect.PlaySFX();
     EXPECT_EQ(Copies("bow"), 1);
 
-    manager->StopSFX(AudioClip::Load("bow"));
+    manager->StopSFX(SoundClip::Load("bow"));
     EXPECT_FALSE(IsAnyEffectPlaying());
 
     for (int i = 0; i < 20; ++i) effect.PlaySFX();

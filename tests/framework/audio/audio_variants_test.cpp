@@ -57,8 +57,8 @@ TEST_F(AudioVariants, TheSoundManagerFallsBackOnTheOtherListAndRestartsOnlyTheBa
          {&sounds.BackgroundSoundSource, &sounds.EffectSoundSource, &sounds.GameplaySoundSource}) {
         *channel = sounds.Object().Add<SoundSource>();
     }
-    sounds.listBackgroundSnd = {AudioClip::Load("Victory")};
-    sounds.listSuggestionSnd = {AudioClip::Load("ready")};
+    sounds.listBackgroundSnd = {SoundClip::Load("Victory")};
+    sounds.listSuggestionSnd = {SoundClip::Load("ready")};
 
     sounds.playSuggestion(-1);
     EXPECT_EQ(log.Texts(LogLevel::Error), Texts{"Out of list suggestion"});

@@ -30,13 +30,13 @@ TEST_F(ShippedSounds, EveryFileIsInTheCollectionAndTheNamedIndexesHold) {
         EXPECT_TRUE(collection.GetSFXClip(name) || collection.GetMusicClip(name)) << name;
     }
     for (int id = SfxIDs::DEFEAT; id <= SfxIDs::VICTORY; ++id) {
-        EXPECT_EQ(collection.GetSFXClip(id), AudioClip::Load(At(SfxIDs::idStrings, id)));
+        EXPECT_EQ(collection.GetSFXClip(id), SoundClip::Load(At(SfxIDs::idStrings, id)));
     }
 }
 
 TEST_F(ShippedSounds, FortyFightersRiseAboveTheMusicAndStayUnderTheLimiter) {
     auto& manager = SceneObject::Create().Add<AudioManager>();
-    manager.BuildSources(AudioClip::Load("BGBattle"));
+    manager.BuildSources(SoundClip::Load("BGBattle"));
     SoundOutput& output = SoundOutput::Current();
     output.StartRecording();
     host->Run(5);

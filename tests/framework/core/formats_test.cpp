@@ -67,11 +67,11 @@ TEST(TimeTexts, LeaveOutLeadingUnitsAndDropDays) {
 }
 
 TEST(Calendar, WeeksRunFromMondayToSunday) {
-    const DateTime sunday = TimeHelper::TryParse("12/20/2026 03:00:00 PM").value();
-    EXPECT_EQ(GetStartTimeOfWeekDay(sunday, Weekday::Friday), DateTime(2026, 12, 18));
+    const Moment sunday = TimeHelper::TryParse("12/20/2026 03:00:00 PM").value();
+    EXPECT_EQ(GetStartTimeOfWeekDay(sunday, Weekday::Friday), Moment(2026, 12, 18));
     EXPECT_EQ(GetSecondsTillEndDayOfWeek(Weekday::Sunday, sunday), 9 * 3600);
     EXPECT_EQ(GetSecondsTillDayOfWeek(Weekday::Sunday, sunday), (6 * 24 + 9) * 3600);
-    EXPECT_EQ(GetEndTimeOfMonth(sunday), DateTime(2027, 1, 1));
+    EXPECT_EQ(GetEndTimeOfMonth(sunday), Moment(2027, 1, 1));
 }
 
 TEST(Numbers, AreFoundInTexts) {

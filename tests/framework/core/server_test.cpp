@@ -81,7 +81,7 @@ TEST_F(Server, TheClockRunsOnFromTheReplyInRealTime) {
     Clock::SetScale(0);
     Clock::SetCalendar({});
     host->Step(600);
-    EXPECT_EQ(TimeHelper::GetServerTime(), DateTime(2026, 12, 18, 12, 30, 10));
+    EXPECT_EQ(TimeHelper::GetServerTime(), Moment(2026, 12, 18, 12, 30, 10));
 }
 
 TEST_F(Server, AScrambledFormMakesTheRoundTripTwice) {
@@ -103,7 +103,7 @@ TEST_F(Server, EveryBadAnswerIsAFailureAndLeavesTheClockAlone) {
           Case{server.Url("/huge"), "ERROR: 200\nThe reply is larger"},
           Case{server.Url("/garbage"), "Malformed JSON", BreakPoint::JsonParseError}}) {
         EXPECT_FALSE(Fetch(url)) << url;
-        EXPECT_GE(TimeHelper::GetServerTime(), DateTime(2026, 12, 18, 12, 30)) << url;
+        EXPECT_GE(TimeHelper::GetServerTime(), Moment(2026, 12, 18, 12, 30)) << url;
         const auto result = Post(url, false);
         EXPECT_TRUE(result.error && result.breakPoint == stage) << url;
         EXPECT_TRUE(result.errorMessage.starts_with(message)) << result.errorMessage;

@@ -163,7 +163,7 @@ TEST_F(Toolbox, ShapesIgnoreTheDrawSwitchButAFieldOfViewObeysItAndStopsAtObstacl
     SceneObject& wall = SceneObject::Create();
     wall.SetPosition({0, 0, 3});
     wall.Add<SphereCollider>();
-    const DebugDraw::FOVInfo view{SceneObject::Create(), 90, 10, Colors::Red, LayerMask::All()};
+    const DebugDraw::FOVInfo view{SceneObject::Create(), 90, 10, Colors::Red, LayerSet::All()};
     DebugDraw::DrawFOV(view);
     DebugDraw::DrawCapsule(Vec3(0, -1, 0), Vec3(0, 1, 0), 2.0f);
     EXPECT_EQ(DebugLines::Showing().size(), 2 * 91 + 4 + 200u);

@@ -28,7 +28,7 @@ void Fill(SampleGroup& data) {
     data.score->SetValue(9'000'000'000);
     data.muted->SetValue(true);
     data.name->SetValue(std::string(Name));
-    data.seen->SetValue(DateTime(2020, 2, 29, 13, 5, 7));
+    data.seen->SetValue(Moment(2020, 2, 29, 13, 5, 7));
     data.steps->Add(8);
     data.worn->SetValue(Item(4, 2));
     InventoryItem found = Item(0, 3);
@@ -44,7 +44,7 @@ void ExpectFilled(SampleGroup& data) {
     EXPECT_EQ(data.score->Value(), 9'000'000'000);
     EXPECT_TRUE(data.muted->Value());
     EXPECT_EQ(data.name->Value(), Name);
-    EXPECT_EQ(data.seen->Value(), DateTime(2020, 2, 29, 13, 5, 7));
+    EXPECT_EQ(data.seen->Value(), Moment(2020, 2, 29, 13, 5, 7));
     EXPECT_THAT(data.steps->GetValues(), ElementsAre(1, 8));
     EXPECT_EQ(data.worn->Value().value().Level(), 2);
     EXPECT_EQ(data.bag->GetBuzzedItems().at(0).Level(), 3);

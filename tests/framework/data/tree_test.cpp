@@ -37,7 +37,7 @@ TEST_F(DataTree, AnItemIsStagedOnlyAfterAChange) {
     data.seen->AddDays(3);
     EXPECT_FALSE(data.Stage());
 
-    data.seen->SetValue(DateTime(2020, 1, 31, 10));
+    data.seen->SetValue(Moment(2020, 1, 31, 10));
     data.Stage();
     data.seen->AddMonths(1);
     data.seen->AddHours(-11);

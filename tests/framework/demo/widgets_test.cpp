@@ -118,7 +118,7 @@ TEST_F(DemoKeys, OneButtonGoesThroughTheFourStepsAndIsThenDestroyed) {
 
 TEST_F(DemoKeys, OnlyAStoredOneCountsAsComplete) {
     for (const int stored : {1, 2, -1}) {
-        Preferences::SetInt("test", stored);
+        Preferences::SetNumber("test", stored);
         Launch();
         Tap("Keys");
         EXPECT_EQ(finger->CanTap("Step"), stored != 1) << stored;

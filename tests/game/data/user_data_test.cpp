@@ -39,7 +39,7 @@ TEST_F(PlayerData, ProgressSurvivesARestartUnderExactlyItsKeys) {
     UserData::SetPassLevel(3);
     UserData::SetPlayedTime(9);
     GameData::SetPlayingLevel(4);
-    const DateTime firstDay = UserData::LastPlayDate();
+    const Moment firstDay = UserData::LastPlayDate();
 
     host.reset();
     std::vector<std::string> keys;

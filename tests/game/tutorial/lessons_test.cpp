@@ -20,7 +20,7 @@ using namespace Playtest;
 const SceneObject* AnsweringAt(Vec2 point) {
     if (Interface::TopHitAt(point)) return Interface::PressTargetAt(point);
     const auto hit = Physics::CastRay(Camera::Main()->RayThrough(point), 500,
-                                      LayerMask::Of({BattleLayers::Selectable}));
+                                      LayerSet::Of({BattleLayers::Selectable}));
     return hit ? &hit->collider->Object() : nullptr;
 }
 

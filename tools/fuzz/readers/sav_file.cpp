@@ -14,7 +14,7 @@ void Fuzz(std::string_view input) {
     }
 
     // Mutations seldom keep a checksum, so the input also serves as the text of a sound record.
-    if (!TryParseJson(input)) return;
+    if (!Accepts([&] { ParseJson(input); })) return;
     HeadlessHost host;
     Data::DataSaverContainer::Settings().USE_BINARY = true;
     DataBasic::BinarySaver::SaveBinary(input, "main");

@@ -15,7 +15,7 @@ void Fuzz(std::string_view input) {
     const HttpReply reply{.status = 200, .body = std::string(input)};
 
     if (const auto time = TimeService::TimeIn(reply)) {
-        Demand(DateTime::TryParse(time->ToText()) == time, "the server's time can be stored");
+        Demand(Moment::ParseIfValid(time->ToText()) == time, "the server's time can be stored");
     }
 
     for (const auto& result :

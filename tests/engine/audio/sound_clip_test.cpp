@@ -1,4 +1,4 @@
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 
 #include <gmock/gmock.h>
 
@@ -25,14 +25,14 @@ TEST_F(AudioClipTest, ASavedRecordingLoadsAsAClipPastUnknownChunks) {
     Recording{{0.0f, 0.25f, -1.0f, 3.0f}}.SaveAsWav(path);
     ReplaceFile(path, ReadFile(path).insert(36, std::string("note\3\0\0\0odd\0", 12)));
 
-    const AudioClipPtr clip = AudioClip::Load("take");
+    const SoundClipPtr clip = SoundClip::Load("take");
     EXPECT_THAT(clip->Sound().samples, ElementsAre(0, 8192, -32767, 32767));
     EXPECT_DOUBLE_EQ(clip->Duration(), 2.0 / Recording::sampleRate);
-    EXPECT_EQ(AudioClip::Load("take"), clip);
+    EXPECT_EQ(SoundClip::Load("take"), clip);
 }
 
 TEST_F(AudioClipTest, AMissingOrDamagedFileNamesItself) {
-    const auto load = [] { AudioClip::Load("bad"); };
+    const auto load = [] { SoundClip::Load("bad"); };
     EXPECT_THAT(load, testing::ThrowsMessage<Error>(HasSubstr("sounds/bad.wav")));
 
     const std::string good = EncodeWav({1, 8000, {1, 2, 3, 4}});

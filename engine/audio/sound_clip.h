@@ -8,17 +8,17 @@
 
 inline namespace engine {
 
-class AudioClip;
-using AudioClipPtr = std::shared_ptr<const AudioClip>;
+class SoundClip;
+using SoundClipPtr = std::shared_ptr<const SoundClip>;
 
 /// A named piece of sound, shared by everything that plays it.
-class AudioClip {
+class SoundClip {
 public:
-    AudioClip(std::string name, Waveform waveform);
+    SoundClip(std::string name, Waveform waveform);
 
     /// The resource "sounds/<name>.wav"; one name gives one clip for the engine's lifetime.
     /// Throws Error, naming the file, if it is missing or damaged.
-    static AudioClipPtr Load(std::string_view name);
+    static SoundClipPtr Load(std::string_view name);
 
     const std::string& Name() const { return name; }
     const Waveform& Sound() const { return waveform; }

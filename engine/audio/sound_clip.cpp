@@ -1,4 +1,4 @@
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_clip.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +13,7 @@ inline namespace engine {
 namespace {
 
 struct LoadedClips {
-    std::map<std::string, AudioClipPtr, std::less<>> byName;
+    std::map<std::string, SoundClipPtr, std::less<>> byName;
 };
 
 Waveform ReadSound(const std::string& resource) {
@@ -27,14 +27,14 @@ Waveform ReadSound(const std::string& resource) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Waveform waveform)
+SoundClip::SoundClip(std::string name, Waveform waveform)
     : name(std::move(name)), waveform(std::move(waveform)) {}
 
-AudioClipPtr AudioClip::Load(std::string_view name) {
+SoundClipPtr SoundClip::Load(std::string_view name) {
     auto& clips = EngineLocal<LoadedClips>().byName;
     if (const auto loaded = clips.find(name); loaded != clips.end()) return loaded->second;
 
-    auto clip = std::make_shared<AudioClip>(std::string(name),
+    auto clip = std::make_shared<SoundClip>(std::string(name),
                                             ReadSound(fmt::format("sounds/{}.wav", name)));
     return clips.emplace(name, std::move(clip)).first->second;
 }
