@@ -7,7 +7,7 @@ pkg_check_modules(platform REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl freetype2 tinygltf stb openal sqlite3 libcurl libcrypto)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# What every layer may include. glm, JSON, date and CLI11 are headers only.
+# What every layer may include. glm, JSON and CLI11 are headers only.
 add_library(common_libraries INTERFACE)
 target_include_directories(common_libraries INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(common_libraries INTERFACE fmt::fmt Threads::Threads)

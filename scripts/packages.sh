@@ -5,7 +5,7 @@ build_packages=(
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev librecast-dev
     libfreetype-dev fonts-league-spartan fonts-quicksand libtinygltf-dev libstb-dev libopenal-dev
     libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libfmt-dev
-    libhowardhinnant-date-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev
+    libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev
     libbenchmark-dev
 )
 
