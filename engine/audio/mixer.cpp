@@ -30,12 +30,12 @@ ALint Query(ALuint source, ALenum property) {
 bool IsSounding(ALuint source) { return Query(source, AL_SOURCE_STATE) == AL_PLAYING; }
 
 /// The library places mono sound in space, which changes its level; stereo is played as it is.
-std::vector<std::int16_t> InStereo(const Waveform& sound) {
-    if (sound.channels == 2) return sound.samples;
+Waveform InStereo(Waveform sound) {
+    if (sound.channels == 2) return sound;
     std::vector<std::int16_t> stereo;
     stereo.reserve(2 * sound.samples.size());
     for (const std::int16_t sample : sound.samples) stereo.insert(stereo.end(), 2, sample);
-    return stereo;
+    return {2, sound.sampleRate, std::move(stereo)};
 }
 
 }  // namespace
@@ -117,11 +117,11 @@ void Mixer::Render(std::span<float> samples) {
 unsigned Mixer::BufferOf(const SoundClipPtr& clip) {
     const auto [entry, isNew] = buffers.try_emplace(clip, 0);
     if (isNew) {
-        const std::vector<std::int16_t> stereo = InStereo(clip->Sound());
+        const Waveform stereo = InStereo(clip->Sound());
         alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_STEREO16, stereo.data(),
-                     static_cast<ALsizei>(std::span(stereo).size_bytes()),
-                     clip->Sound().sampleRate);
+        alBufferData(entry->second, AL_FORMAT_STEREO16, stereo.samples.data(),
+                     static_cast<ALsizei>(std::span(stereo.samples).size_bytes()),
+                     stereo.sampleRate);
     }
     return entry->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,18 @@ public:
     static SoundClipPtr Load(std::string_view name);
 
     const std::string& Name() const { return name; }
-    const Waveform& Sound() const { return waveform; }
+
+    /// A copy of the samples. Those of a long resource, such as music, are read from its file
+    /// again.
+    Waveform Sound() const;
 
     /// In seconds, at pitch 1.
-    double Duration() const { return waveform.Duration(); }
+    double Duration() const { return duration; }
 
 private:
     std::string name;
-    Waveform waveform;
+    double duration;
+    std::optional<Waveform> waveform;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/base/recycling.h"
 #include "engine/base/transient.h"
 #include "engine/scene/component.h"
 
@@ -76,7 +76,7 @@ private:
     bool muted = false;
     bool paused = false;
     bool inBackground = false;
-    Transient<std::vector<Playback>> playbacks;
+    Transient<RecycledVector<Playback>> playbacks;
 };
 
 }  // namespace engine

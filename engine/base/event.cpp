@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/base/recycling.h"
+
 inline namespace engine {
+namespace {
+
+/// Listeners come and go during play, as with every change of selection.
+template <class T>
+std::shared_ptr<T> Recycled(T value) {
+    return std::allocate_shared<T>(Recycling<T>(), std::move(value));
+}
+
+}  // namespace
 
 struct ListenerList::Listener {
     Call call;
@@ -16,7 +27,7 @@ struct ListenerList::Listener {
 
 struct ListenerList::State {
     // Boxed, so that a listener may add others while it runs.
-    std::vector<std::unique_ptr<Listener>> listeners;
+    RecycledVector<std::shared_ptr<Listener>> listeners;
     std::uint32_t lastId = 0;
     int firing = 0;
 
@@ -35,10 +46,10 @@ void ListenerList::RemoveWhere(Matches matches) {
 
 ListenerList::ListenerList(const ListenerList& original) {
     if (!original.state) return;
-    state = std::make_shared<State>();
+    state = Recycled(State{});
     state->lastId = original.state->lastId;
     for (const auto& listener : original.state->listeners) {
-        if (listener->bound) state->listeners.push_back(std::make_unique<Listener>(*listener));
+        if (listener->bound) state->listeners.push_back(Recycled(*listener));
     }
 }
 
@@ -72,11 +83,10 @@ int ListenerList::ListenerCount() const {
 }
 
 ListenerId ListenerList::Append(const Entity* owner, bool bound, Call call) {
-    if (!state) state = std::make_shared<State>();
+    if (!state) state = Recycled(State{});
     state->Sweep();
     const ListenerId id{++state->lastId};
-    state->listeners.push_back(
-        std::make_unique<Listener>(Listener{std::move(call), owner, id, bound}));
+    state->listeners.push_back(Recycled(Listener{std::move(call), owner, id, bound}));
     return id;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
+#include <vector>
 
 inline namespace engine {
 
 /// Memory that is kept for its next use instead of going back to the heap. Main thread only.
 inline std::pmr::memory_resource& RecycledMemory() {
-    static std::pmr::unsynchronized_pool_resource pool;
-    return pool;
+    // Never destroyed, since other statics may give memory back as the program ends.
+    static auto* pool = std::make_unique<std::pmr::unsynchronized_pool_resource>().release();
+    return *pool;
 }
 
 /// An allocator for containers that are built and dropped again and again during play.
@@ -30,5 +33,8 @@ struct Recycling {
 
     bool operator==(const Recycling&) const = default;
 };
+
+template <class T>
+using RecycledVector = std::vector<T, Recycling<T>>;
 
 }  // namespace engine

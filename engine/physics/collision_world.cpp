@@ -41,6 +41,12 @@ CollisionWorld::CollisionWorld() {
     Engine::Current().During(Phase::Sweeps, [this] { TestMovedFastTriggers(); });
 }
 
+CollisionWorld::BodyList::BodyList() {
+    constexpr std::size_t UsualBodies = 64;
+    bodies.reserve(UsualBodies);
+    for (std::vector<float>* field : {&x, &y, &z, &reach, &radius}) field->reserve(UsualBodies);
+}
+
 void CollisionWorld::BodyList::Clear() {
     bodies.clear();
     for (std::vector<float>* field : {&x, &y, &z, &reach, &radius}) field->clear();

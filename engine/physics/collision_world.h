@@ -35,6 +35,7 @@ private:
         std::vector<Body> bodies;
         std::vector<float> x, y, z, reach, radius;
 
+        BodyList();
         void Clear();
         void Add(std::size_t slot, const CollisionShape& shape);
         void MarkTouched(Vec3 centre, float sphereRadius, std::span<std::int32_t> marks) const;

@@ -57,6 +57,8 @@ public:
     Model::Contents Convert() {
         for (int root : At(gltf.scenes, std::max(gltf.defaultScene, 0)).nodes) AddNode(root, -1);
         for (const auto& animation : gltf.animations) AddClip(animation);
+        result.vertices.shrink_to_fit();
+        result.indices.shrink_to_fit();
         return std::move(result);
     }
 

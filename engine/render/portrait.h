@@ -13,8 +13,8 @@ class Picture;
 
 /// How a portrait shows its model. By default the whole model just fills the picture.
 struct PortraitFraming {
-    int width = 256;
-    int height = 256;
+    int width = 248;  ///< With its margin, a whole number of these fills a page of the atlas.
+    int height = 248;
     float yaw = 25;             ///< How far the model is turned from facing the viewer.
     float pitch = 12;           ///< How far the viewer looks down on it.
     float zoom = 1;             ///< About 1.6 gives head and shoulders.

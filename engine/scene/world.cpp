@@ -18,6 +18,13 @@ void TellRunning(Tell tell) {
 
 }  // namespace
 
+World::World() {
+    // Room for a full battle, so that the lists do not grow in the middle of one.
+    constexpr std::size_t UsualComponents = 4096;
+    for (auto& list : tickLists) list.reserve(UsualComponents);
+    pendingStarts.reserve(UsualComponents);
+}
+
 World& World::Current() { return EngineLocal<World>(); }
 
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {

@@ -13,6 +13,8 @@ inline namespace engine {
 /// Owns every object and takes components through their life. Internal to the scene module.
 class World {
 public:
+    World();
+
     static World& Current();
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);

@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "engine/base/recycling.h"
 #include "engine/scene/engine_local.h"
 #include "game/data/game_data.h"
 
 namespace {
 
-struct UnitSpaces : std::map<UnitID, int> {};
+struct UnitSpaces : std::pmr::map<UnitID, int> {
+    UnitSpaces() : map(&RecycledMemory()) {}
+};
 
 }  // namespace
 

@@ -4,21 +4,26 @@
 
 inline namespace engine {
 
-RenderTarget::RenderTarget(int width, int height, bool multisampled)
-    : width(width), height(height), texture(MakeTexture(GL_RGBA8, width, height)) {
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+RenderTarget::RenderTarget(int width, int height, bool multisampled, const RenderTarget* twin)
+    : width(width),
+      height(height),
+      texture(MakeTexture(GL_RGBA8, width, height)),
+      depth(twin ? twin->depth : std::make_shared<GlRenderbuffer>()) {
+    const auto allocate = [&](GLuint buffer, GLenum format) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? 4 : 0, format, width,
                                          height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, samples.emplace().framebuffer);
-        attach(samples->color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        allocate(samples->color, GL_RGBA8);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  samples->color);
     }
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (!twin) allocate(*depth, GL_DEPTH_COMPONENT24);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("The graphics driver cannot draw a picture of {} by {}.", width, height);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/bitmap.h"
@@ -10,7 +11,10 @@ inline namespace engine {
 /// A texture that can be drawn into, with a depth buffer.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, bool multisampled = false);
+    /// Depth is only needed while a view is drawn, so a `twin` of the same size and sampling may
+    /// lend its buffer.
+    RenderTarget(int width, int height, bool multisampled = false,
+                 const RenderTarget* twin = nullptr);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -33,7 +37,7 @@ private:
     int height;
     GlTexture texture;
     GlFramebuffer framebuffer;
-    GlRenderbuffer depth;
+    std::shared_ptr<const GlRenderbuffer> depth;
     std::optional<Samples> samples;
 };
 

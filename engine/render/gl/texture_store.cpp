@@ -121,7 +121,9 @@ TextureStore::Entry& TextureStore::Refresh(Entries& entries, const Picture& pict
 void TextureStore::Upload(Entry& entry, const Picture& picture, GLint wrap) {
     const int width = picture.Width(), height = picture.Height();
     if (std::holds_alternative<Picture::CameraTarget>(picture.GetSource())) {
-        entry.region = {entry.target.emplace(width, height, !IsSoftwareDriver()).Texture()};
+        entry.target.reset();
+        entry.target.emplace(width, height, !IsSoftwareDriver(), AnyTargetOfSize(width, height));
+        entry.region = {entry.target->Texture()};
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         entry.target->Resolve();
@@ -145,6 +147,14 @@ void TextureStore::Upload(Entry& entry, const Picture& picture, GLint wrap) {
     entry.region = {entry.texture.emplace(
         MakeTexture(GL_RGBA8, pixels.Width(), pixels.Height(), levels, wrap))};
     WriteMipmaps(std::move(pixels), {0, 0}, levels);
+}
+
+const RenderTarget* TextureStore::AnyTargetOfSize(int width, int height) const {
+    for (const auto& [picture, entry] : forQuads) {
+        const std::optional<RenderTarget>& target = entry.target;
+        if (target && target->Width() == width && target->Height() == height) return &*target;
+    }
+    return nullptr;
 }
 
 Bitmap TextureStore::PixelsOf(const Picture& picture) {

@@ -45,6 +45,7 @@ private:
 
     Entry& Refresh(Entries& entries, const Picture& picture, GLint wrap);
     void Upload(Entry& entry, const Picture& picture, GLint wrap);
+    const RenderTarget* AnyTargetOfSize(int width, int height) const;
     Bitmap PixelsOf(const Picture& picture);
     void WorkAhead();
     void DecodeTogether(std::span<const std::shared_ptr<const Picture>> pictures);

@@ -158,6 +158,7 @@ protected:
 
     void MakeCopies(int count, std::string_view name) {
         ComponentExtension::Prepare(inactive, mTemplate, mParent.Get(), count, name);
+        for (Items* items : {&active, &inactive}) items->reserve(active.size() + inactive.size());
     }
 
     /// Makes an item ready in a pool that is at its limit.

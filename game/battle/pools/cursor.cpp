@@ -2,7 +2,6 @@
 
 #include "game/battle/pools/pool_containers.h"
 
-Routine Cursor::Expire() {
-    co_await Seconds(lifeTime);
-    ReleaseTo<BasicUnitPoolContainer>(*this);
+void Cursor::OnFrame() {
+    if (Clock::Now() >= shownAt + lifeTime) ReleaseTo<BasicUnitPoolContainer>(*this);
 }

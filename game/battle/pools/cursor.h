@@ -8,7 +8,8 @@ public:
     float lifeTime = 1;
 
 private:
-    void OnEnable() override { StartRoutine(Expire()); }
+    void OnEnable() override { shownAt = Clock::Now(); }
+    void OnFrame() override;
 
-    Routine Expire();
+    double shownAt = 0;
 };

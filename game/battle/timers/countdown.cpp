@@ -34,5 +34,5 @@ void Countdown::CountOff(float amount) {
 }
 
 void RushedCountdown::OnStart() {
-    GameManager::Instance()->StartRushTimeEvent.Add(this, &RushedCountdown::PushTime);
+    GameManager::Instance()->StartRushTimeEvent.Add(this, [this] { PushTime(); });
 }

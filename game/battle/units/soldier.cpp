@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/recycling.h"
 #include "engine/motion/animator.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
-#include "engine/scene/engine_local.h"
 #include "framework/ui/audio/audio_manager.h"
 #include "game/battle/battle_layers.h"
 #include "game/battle/combat/base_attack.h"
@@ -30,12 +30,6 @@ namespace {
 
 /// How far ahead of itself a marching unit aims while it is in its own half.
 constexpr float MarchStride = 40;
-
-/// The units among a house's attackers; kept so that a search allocates nothing.
-struct AttackerList {
-    AttackerList() { soldiers.reserve(UsualCrowd); }
-    std::vector<Ref<Soldier>> soldiers;
-};
 
 Vec3 TowardsOpponent(TeamID team) {
     return team == TeamID::PLAYER ? Axis::Forward : -Axis::Forward;
@@ -226,8 +220,7 @@ ITargetable* Soldier::SeekEnemyInvaderTarget() const {
 }
 
 ITargetable* Soldier::SeekBuildingAttacker() const {
-    std::vector<Ref<Soldier>>& soldiers = EngineLocal<AttackerList>().soldiers;
-    soldiers.clear();
+    RecycledVector<Ref<Soldier>> soldiers;
     for (const Ref<ITargetable>& attacker : GameManager::Instance()->HousesOf(teamID).Attackers()) {
         if (auto* soldier = attacker.As<Soldier>()) soldiers.emplace_back(soldier);
     }

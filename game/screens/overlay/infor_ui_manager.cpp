@@ -20,6 +20,7 @@ void InforUIManager::OnSelectionChange(ISelectable* selectable) {
     if (auto* house = handle->forwardSelectable.As<House>()) Watch(*house);
 }
 
+// The listeners are lambdas because these fit inside a std::function, and bound methods do not.
 void InforUIManager::Watch(Hero& hero) {
     InforHeroUI& view = *inforHero;
     HeroSkillManager& skills = hero.GetHeroSkillManager();
@@ -28,9 +29,9 @@ void InforUIManager::Watch(Hero& hero) {
     view.SetHp(hero.HP(), hero.MaxHp());
     view.UpdatePow(skills.SkillRate());
     skills.HeroSkillRateEvent.RemoveAll();
-    skills.HeroSkillRateEvent.Add(&view, &InforHeroUI::SetPowFill);
+    skills.HeroSkillRateEvent.Add(&view, [&view](float rate) { view.SetPowFill(rate); });
     hero.HPChangedEvent.RemoveOwnedBy(&view);
-    hero.HPChangedEvent.Add(&view, &InforHeroUI::SetHp);
+    hero.HPChangedEvent.Add(&view, [&view](int hp, int maxHp) { view.SetHp(hp, maxHp); });
     panel = view;
 }
 
@@ -38,6 +39,6 @@ void InforUIManager::Watch(House& house) {
     InforHouseUI& view = *At(inforHouses, house.houseRole);
     view.SetHpFill(house.tower->HPPercent());
     house.tower->HPChangedEvent.RemoveOwnedBy(&view);
-    house.tower->HPChangedEvent.Add(&view, &InforHouseUI::SetHpFill);
+    house.tower->HPChangedEvent.Add(&view, [&view](float fill) { view.SetHpFill(fill); });
     panel = view;
 }

@@ -31,6 +31,17 @@ TEST_F(AudioClipTest, ASavedRecordingLoadsAsAClipPastUnknownChunks) {
     EXPECT_EQ(SoundClip::Load("take"), clip);
 }
 
+TEST_F(AudioClipTest, ALongClipStillGivesAllItsSamples) {
+    Waveform minute{1, 100, std::vector<std::int16_t>(6000, 7)};
+    minute.samples.back() = -7;
+    std::filesystem::create_directories(assets.Path() / "sounds");
+    ReplaceFile(assets.Path() / "sounds/music.wav", EncodeWav(minute));
+
+    const SoundClipPtr clip = SoundClip::Load("music");
+    EXPECT_DOUBLE_EQ(clip->Duration(), 60);
+    EXPECT_EQ(clip->Sound().samples, minute.samples);
+}
+
 TEST_F(AudioClipTest, AMissingOrDamagedFileNamesItself) {
     const auto load = [] { SoundClip::Load("bad"); };
     EXPECT_THAT(load, testing::ThrowsMessage<Error>(HasSubstr("sounds/bad.wav")));
