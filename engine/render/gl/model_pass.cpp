@@ -119,7 +119,8 @@ void ModelPass::DrawKind(const PlacedModel& kind, std::size_t first, std::size_t
     }
     (IsSeeThrough(kind) ? glEnable : glDisable)(GL_BLEND);
 
-    glBindVertexArray(MeshOf(*kind.model).layout);
+    glBindVertexArray(layout);
+    Bind(MeshOf(*kind.model));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint field = 0; field < 3; ++field) {
         SetAttribute(4 + field, 4, GL_FLOAT, sizeof(Instance),
@@ -130,6 +131,15 @@ void ModelPass::DrawKind(const PlacedModel& kind, std::size_t first, std::size_t
                             GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
+void ModelPass::Bind(const Mesh& mesh) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    SetAttribute(0, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, positionAndNode));
+    SetAttribute(1, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normalAndGlow));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, colorAndTeam));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+}
+
 const ModelPass::Mesh& ModelPass::MeshOf(const Model& model) {
     const auto [found, added] = meshes.try_emplace(&model);
     Mesh& mesh = found->second;
@@ -138,13 +148,8 @@ const ModelPass::Mesh& ModelPass::MeshOf(const Model& model) {
     std::vector<MeshVertex> vertices(model.Vertices().size());
     std::ranges::transform(model.Vertices(), vertices.begin(), Pack);
     mesh.model = model.weak_from_this();
-    glBindVertexArray(mesh.layout);
     FillBuffer(GL_ARRAY_BUFFER, mesh.vertices, vertices, GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, model.Indices(), GL_STATIC_DRAW);
-    SetAttribute(0, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, positionAndNode));
-    SetAttribute(1, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normalAndGlow));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, colorAndTeam));
-    SetAttribute(3, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     return mesh;
 }
 

@@ -31,7 +31,6 @@ public:
 private:
     struct Mesh {
         std::weak_ptr<const Model> model;
-        GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
     };
@@ -48,6 +47,7 @@ private:
     void UploadInstances(const ModelList& models);
     void UploadNodes();
     void DrawKind(const PlacedModel& kind, std::size_t first, std::size_t count);
+    static void Bind(const Mesh& mesh);
     const Mesh& MeshOf(const Model& model);
 
     TextureStore& textures;
@@ -55,6 +55,10 @@ private:
     GlProgram plainProgram;
     GlProgram texturedProgram;
     std::shared_ptr<Picture> white = Picture::Create(Bitmap(1, 1, Pixel::From(Colors::White)));
+
+    // One for all meshes. The driver compiles a new shader for a layout that keeps changing, and
+    // this way it does so with the first few models instead of in the middle of a battle.
+    GlVertexArray layout;
     GlBuffer instanceBuffer;
     GlTexture nodeTexture;
     int nodeTextureRows = 0;

@@ -180,6 +180,25 @@ TEST_F(Drawing, ACameraDrawsItsLayerIntoAPictureOnlyWhileThatIsShown) {
     EXPECT_TRUE(Shows(50, 80, Blue));
 }
 
+TEST_F(Drawing, CamerasWithPicturesOfOneSizeDoNotHideEachOthersModels) {
+    camera.layers = 1;
+    const auto showInStrip = [](int layer, float depth, Color tint, float left) {
+        Camera& preview = AddCamera();
+        preview.target = Picture::CreateTarget(64, 64);
+        preview.layers = 1 << layer;
+        Put<ModelRenderer>({0, 0, depth}, SlidingSquare(), Material{.tint = tint})
+            .Object()
+            .SetLayer(layer);
+        Put<Sketch>({0, 0, 0}, [picture = preview.target, left](QuadBatch& batch) {
+            batch.AddQuad({{left, 0}, {left + 50, 100}}, {.picture = picture.get()});
+        });
+    };
+    showInStrip(5, 0, Red, 0);
+    showInStrip(6, 5, Green, 50);
+    EXPECT_TRUE(Shows(25, 50, Red));
+    EXPECT_TRUE(Shows(75, 50, Green));
+}
+
 TEST_F(Drawing, APortraitFillsItsPictureWithAnOutlinedModelOnAClearBackground) {
     const auto model = SlidingSquare();
     const PortraitFraming framing{
