@@ -37,7 +37,8 @@ void AddCrowd(int count) {
 void AddInterface() {
     Canvas& canvas = CreateCanvas("Interface");
     for (int i = 0; i < 25; ++i) {
-        const Vec2 place = Vec2(i % 5 - 2, i / 5 + 0.5f) * Vec2(210, 120);
+        const int row = i / 5;
+        const Vec2 place = Vec2(i % 5 - 2, row + 0.5f) * Vec2(210, 120);
         Button& button = AddButton(canvas, "Button", Place::At(Anchor::Bottom, place, {200, 112}),
                                    "kit/button_blue");
         AddIcon(button, "Icon", Place::At(Anchor::Left, {50, 0}, {70, 70}), "icons/gold");

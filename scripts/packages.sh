@@ -1,4 +1,4 @@
-# Sourced by run.sh and test.sh: the Debian 12 packages they need, and how to get them.
+# Sourced by the other scripts: the Debian 12 packages they need, and how to get them.
 
 build_packages=(
     clang-19 lld-19 g++ cmake ninja-build ccache pkg-config python3 librsvg2-bin

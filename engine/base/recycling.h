@@ -23,13 +23,15 @@ struct Recycling {
     template <class Other>
     Recycling(const Recycling<Other>& /*other*/) {}
 
+    // NOLINTBEGIN(bugprone-sizeof-expression): T may well be a pointer.
     T* allocate(std::size_t count) {
         return static_cast<T*>(RecycledMemory().allocate(count * sizeof(T), alignof(T)));
     }
 
     void deallocate(T* memory, std::size_t count) {
-        RecycledMemory().deallocate(memory, count * sizeof(T), alignof(T));
+        RecycledMemory().deallocate(static_cast<void*>(memory), count * sizeof(T), alignof(T));
     }
+    // NOLINTEND(bugprone-sizeof-expression)
 
     bool operator==(const Recycling&) const = default;
 };

@@ -89,7 +89,6 @@ void Queue(Report report) { State().reports.push_back(report); }
 
 std::span<const Touch> Input::Touches() { return State().touches; }
 bool Input::PointerWentDown() { return FirstTouch() && FirstTouch()->stage == TouchStage::Down; }
-bool Input::PointerIsDown() { return FirstTouch() && !IsLifted(*FirstTouch()); }
 bool Input::PointerWentUp() { return FirstTouch() && FirstTouch()->stage == TouchStage::Up; }
 Vec2 Input::PointerPosition() { return State().pointer; }
 float Input::Wheel() { return State().wheel; }

@@ -28,7 +28,6 @@ std::span<const Touch> Touches();
 
 /// These follow the first touch.
 bool PointerWentDown();
-bool PointerIsDown();
 bool PointerWentUp();
 Vec2 PointerPosition();
 

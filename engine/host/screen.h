@@ -8,7 +8,6 @@ inline namespace engine {
 namespace Screen {
 
 Vec2 Size();
-inline bool IsPortrait() { return Size().y >= Size().x; }
 
 /// The part that no notch or system bar covers.
 Area SafeArea();

@@ -73,7 +73,7 @@ void Crowd::MeetNeighbours() {
     // A rim of empty cells saves checking the edges.
     const glm::ivec2 cells = glm::ivec2(bounds.Size() / cellSize) + 3;
     firstInCell.reserve((MostCellsAcross + 3) * (MostCellsAcross + 3));
-    firstInCell.assign(static_cast<std::size_t>(cells.x * cells.y), Nobody);
+    firstInCell.assign(static_cast<std::size_t>(cells.x) * cells.y, Nobody);
     nextInCell.resize(members.size());
 
     // Each meets those filed before it, so that every pair meets once.

@@ -30,6 +30,7 @@ void CopyUpsideDown(const void* from, void* to, int width, int height) {
 
 Pixel Pixel::From(Color color) {
     const auto channel = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every quad.
         return Byte(static_cast<int>(ClampToUnit(value) * 255 + 0.5f));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};

@@ -107,7 +107,8 @@ void ParticleEffect::AddWorldQuads(QuadBatch& batch, const Camera& camera) {
 /// Emits what fell due since the last drawn frame, however long ago that was.
 void ParticleEffect::CatchUp(std::size_t emitterIndex) {
     const ParticleEmitter& emitter = emitters[emitterIndex];
-    auto& [emitted, particles] = live->streams[emitterIndex];
+    std::int64_t& emitted = live->streams[emitterIndex].emitted;
+    std::vector<Particle>& particles = live->streams[emitterIndex].particles;
     const double now = Clock::Now();
     const double first = live->start + emitter.delay;
     const auto dueBy = [&](double time) -> std::int64_t {

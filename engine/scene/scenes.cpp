@@ -75,8 +75,6 @@ int Scenes::IndexOf(std::string_view name) {
     return static_cast<int>(scene - scenes.begin());
 }
 
-const std::string& Scenes::NameAt(int index) { return SceneAt(index).name; }
-
 void Scenes::Load(int index, LoadMode mode) {
     Queue(index, SceneLoad::ReadyProgress, [=] { Build(index, mode); });
     if (!Engine::Current().IsInFrame()) AdvanceLoads();

@@ -30,7 +30,6 @@ namespace Scenes {
 int Register(std::string name, std::function<void()> builder);
 
 int IndexOf(std::string_view name);
-const std::string& NameAt(int index);
 
 /// Loads before the next frame's callbacks, or at once when called between frames. Like every
 /// request, it first waits for those made earlier.

@@ -62,7 +62,9 @@ void FillBuffer(GLenum kind, GLuint buffer, const List& list, GLenum usage) {
 }
 
 /// GL takes an offset into a bound buffer in the place of a pointer.
-inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 /// Feeds a shader input from the bound buffer. Bytes are read as fractions of 255.
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride,

@@ -55,6 +55,7 @@ struct Grid {
             winding += crossings[i];
             const float distance = std::sqrt(squared[i]) / DistanceField::texelsPerEm;
             const float value = DistanceField::ValueAt(winding == 0 ? distance : -distance);
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
             texels[i] = static_cast<std::uint8_t>(value * 254.99f + 0.5f);
         }
         return texels;

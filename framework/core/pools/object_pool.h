@@ -208,7 +208,7 @@ private:
 
     void TakeBack(Items::iterator place) {
         if (place == active.end()) return;
-        const Ref<T> item = *place;
+        const Ref<T> item = std::move(*place);
         active.erase(place);
         if (!item) return;
         inactive.push_back(item);

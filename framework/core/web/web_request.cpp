@@ -36,6 +36,7 @@ void WebRequest::Post(std::string_view url, const std::vector<KeyValue>& keyValu
         return encryptIn ? Scrambler()->Encrypt(text) : text;
     };
     std::vector<FormField> form;
+    form.reserve(keyValueList.size());
     for (const auto& [key, value] : keyValueList) form.push_back({onWire(key), onWire(value)});
     const auto descrambler = encryptOut ? Scrambler() : nullptr;
 

@@ -59,6 +59,7 @@ public:
     /// "Id:1, Value:10/Id:2, Value:5"
     std::string LogValues() const {
         std::vector<std::string> entries;
+        entries.reserve(attributes.size());
         for (const T& attribute : attributes) {
             entries.push_back(Format("Id:{0}, Value:{1}", std::invoke(IdOf, attribute),
                                      std::invoke(BaseValueOf, attribute)));

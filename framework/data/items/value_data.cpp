@@ -71,6 +71,7 @@ T ValueData<T>::GetSavedValue() {
         return text.value_or(defaultValue);
     } else {
         if (!text || text->empty()) return defaultValue;
+        // NOLINTNEXTLINE(bugprone-optional-value-conversion): T itself is optional for a date.
         if (const auto parsed = Read<T>(*text)) return *parsed;
         Log::Error(
             Format("can not parse key {0} with value {1} to {2}", Key(), *text, TypeWord<T>()));

@@ -67,6 +67,7 @@ void HorizontalAlignmentUI::Blend(std::span<const Vec2> from, std::span<const Ve
 Routine HorizontalAlignmentUI::Glide(Callback onFinish) {
     const std::vector<Vec2> to = FindPlaces();
     std::vector<Vec2> from;
+    from.reserve(children.size());
     for (const Ref<Rectangle>& child : children) from.push_back(child->AnchoredPosition());
 
     tweener->Kill();

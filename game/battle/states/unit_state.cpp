@@ -50,7 +50,8 @@ void UnitState::ChangeSubstate(std::string_view stateId, bool recallSeft) {
 
 void UnitState::NextState() {
     auto next = std::ranges::find(unitSubstates, currentSubstate);
-    if (next == unitSubstates.end() || ++next == unitSubstates.end()) return Replay();
+    if (next != unitSubstates.end()) ++next;
+    if (next == unitSubstates.end()) return Replay();
     if (currentContext) ChangeSubstate(**next, *currentContext);
 }
 

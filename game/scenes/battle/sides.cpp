@@ -33,6 +33,7 @@ namespace {
 
 std::vector<Ref<Tower>> TowersOf(const HouseControls& team) {
     std::vector<Ref<Tower>> towers;
+    towers.reserve(team.houses.size());
     for (const Ref<House>& house : team.houses) towers.push_back(house->tower);
     return towers;
 }

@@ -34,6 +34,7 @@ std::vector<ChestPrize> Open(const ChestData& chest) {
     if (!Has(chest.id)) return {};
     SaveStore::Main().Set(NameOf(chest.id), false);
     std::vector<ChestPrize> prizes;
+    prizes.reserve(chest.slotList.size());
     for (const ChestSlotData& slot : chest.slotList) prizes.push_back(Grant(slot));
     return prizes;
 }

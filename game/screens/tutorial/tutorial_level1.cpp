@@ -50,6 +50,7 @@ void TutorialLevel1::OnDestroy() {
 
 Routine TutorialLevel1::Announce(std::string_view message, std::vector<UnitID> units) {
     std::vector<int> featureIDs;
+    featureIDs.reserve(units.size());
     for (const UnitID unit : units) featureIDs.push_back(static_cast<int>(UnitIndex(unit)));
     const Ref<UnlockFeaturePanel> notice =
         UIManager::Instance()->OpenPanel(GameUIPanel::UnlockFeature).As<UnlockFeaturePanel>();

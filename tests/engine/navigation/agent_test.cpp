@@ -166,6 +166,7 @@ TEST_F(AgentTest, TwoArmiesCrossOneBridgeWithoutJamming) {
     auto all = Army(225, -6);
     for (Agent* agent : Army(225, 6)) all.push_back(agent);
     std::vector<Vec3> across;
+    across.reserve(all.size());
     for (const Agent* agent : all) across.push_back(agent->Position() * Vec3(1, 1, -1));
     EXPECT_TRUE(March(all, [&](int i) { return across[i]; }, 60));
 }

@@ -33,7 +33,7 @@ TEST_F(InterfaceDrawing, AFilledImageCoversItsShareFromItsSide) {
         image.fillMode = mode;
         const glm::ivec2 pixel = middle + inside;
         EXPECT_EQ(host->Screenshot(1).At(pixel.x, pixel.y), Pixel::From(Colors::Red));
-        EXPECT_NEAR(Count(Colors::Red), 200 * 200 / 4, 200) << static_cast<int>(mode);
+        EXPECT_NEAR(Count(Colors::Red), 200 * 200 / 4.0, 200) << static_cast<int>(mode);
     }
 }
 

@@ -79,8 +79,8 @@ TEST_F(Rectangles, AGridWrapsSkipsInactiveChildrenAndFitsItsHeight) {
     grid.cellSize = {340, 100};
     grid.spacing = {30, 20};
     grid.fitHeight = true;
-    std::vector<Rectangle*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&AddRectangle(grid, "Cell", {}));
+    std::vector<Rectangle*> cells(5);
+    for (Rectangle*& cell : cells) cell = &AddRectangle(grid, "Cell", {});
     cells[1]->Object().SetActive(false);
     host->Step();
 

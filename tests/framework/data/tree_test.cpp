@@ -20,8 +20,8 @@ protected:
     std::string Stored() const { return saver.GetSavedData(); }
 
     std::vector<int> BagIds() const {
-        std::vector<int> ids;
-        for (int i = 0; i < data.bag->Count(); ++i) ids.push_back((*data.bag)[i].Id());
+        std::vector<int> ids(data.bag->Count());
+        for (int i = 0; i < data.bag->Count(); ++i) ids[i] = (*data.bag)[i].Id();
         return ids;
     }
 

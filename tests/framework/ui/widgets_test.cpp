@@ -92,8 +92,8 @@ TEST_F(WidgetsTest, AJoystickComesToTheFingerAndReportsAtMostAFullDeflection) {
 TEST_F(WidgetsTest, ARowSkipsInactiveChildrenAndKeepsAShortenedStep) {
     using enum HorizontalAlignmentUI::Alignment;
     auto& row = AddRectangle(canvas, "Row", {}).Object().Add<HorizontalAlignmentUI>();
-    std::vector<Rectangle*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&AddRectangle(row, "Cell", {}));
+    std::vector<Rectangle*> cells(5);
+    for (Rectangle*& cell : cells) cell = &AddRectangle(row, "Cell", {});
     cells[1]->Object().SetActive(false);
     row.cellDistance = 100;
     row.yOffset = 10;

@@ -30,6 +30,7 @@ public:
 
     std::vector<int> Losses() const {
         std::vector<int> losses;
+        losses.reserve(dummies.size());
         for (const Soldier* dummy : dummies) losses.push_back(fullHp - dummy->HP());
         return losses;
     }

@@ -87,7 +87,8 @@ TEST(Soldiers, TwoArmiesOfFiftyCrossTheRiverAndFightWithNoneStuck) {
         for (int i = 0; i < 50; ++i) {
             // The player's are stronger, so that they also have to get through to the houses.
             const UnitID unit = At(AllUnits, 1 + i % 8 / (team == PLAYER ? 1 : 2));
-            battle.Spawn(unit, team, {(i % 13 - 6) * 3, side * static_cast<float>(8 + i / 13 * 3)});
+            const int row = i / 13;
+            battle.Spawn(unit, team, {(i % 13 - 6) * 3, side * static_cast<float>(8 + row * 3)});
         }
         battle.Team(team).Attack();
     }

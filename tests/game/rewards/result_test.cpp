@@ -194,7 +194,7 @@ TEST_F(ResultTest, TheFirstWayOutWins) {
           Case{"VictoryMenu", "VictoryNext", 0, LOBBY_SCENE},
           Case{"VictoryReplay", "VictoryVideo", 0, BATTLE_SCENE},
           Case{"DefeatMenu", "DefeatReplay", 0, LOBBY_SCENE}}) {
-        SCOPED_TRACE(first + " then " + second);
+        SCOPED_TRACE(testing::Message() << first << " then " << second);
         Restart();
         EnterBattle(5);
         // With the interstitial used up, no sheet comes between the two presses.

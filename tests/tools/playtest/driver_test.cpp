@@ -6,15 +6,12 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/build.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fails_with.h"
 #include "tools/playtest/driver/finger.h"
 #include "tools/playtest/driver/monkey.h"
 #include "tools/playtest/driver/script.h"
 
 namespace {
-
-auto FailsWith(const std::string& fragment) {
-    return testing::ThrowsMessage<Error>(testing::HasSubstr(fragment));
-}
 
 class Driver : public EngineTest {
 protected:

@@ -4,21 +4,17 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/error.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_folder.h"
 #include "game/data/user_data.h"
 #include "game/scenes/game.h"
 #include "tests/game_support/game_test.h"
+#include "tests/support/fails_with.h"
 #include "tests/support/full_disk.h"
 
 namespace {
 
 using namespace Playtest;
-
-auto FailsWith(const char* fragment) {
-    return testing::ThrowsMessage<Error>(testing::HasSubstr(fragment));
-}
 
 TEST(Kills, LoseNothingAndGrantNothingTwice) {
     EXPECT_EQ(KillAndAudit({.fps = 20}, 8)["kills"], 8);

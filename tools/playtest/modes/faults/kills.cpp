@@ -40,6 +40,7 @@ pid_t StartVictim(const HeadlessSettings& settings, int pipeEnd) {
         fmt::format("--size={:.0f}x{:.0f}", settings.size.x, settings.size.y),
         fmt::format("--data-dir={}", settings.dataFolder.string())};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
