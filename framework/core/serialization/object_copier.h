@@ -12,7 +12,7 @@
 namespace Zentha::Common {
 
 /// Whether a copy of a `T` shares nothing with its source. A record that holds pointers to what it
-/// owns says no here: `template <> inline constexpr bool IsSerializable<Session> = false;`
+/// owns says no here: `template <> inline constexpr bool IsSerializable<Socket> = false;`
 template <class T>
 inline constexpr bool IsSerializable =
     std::is_copy_constructible_v<T> && !std::is_pointer_v<T> && !std::is_base_of_v<Entity, T>;
