@@ -183,7 +183,9 @@ Ref<PanelController> PanelStack::HideDownTo(int count) {
     while (StackCount() > count) {
         last = TakeTop();
         if (last->CanPop()) {
-            last->Hide();
+            last->Hide([self = Ref(this), hidden = last] {
+                if (self) self->RevealIfTop(hidden);
+            });
         } else {
             locked.push_back(last);
         }

@@ -223,4 +223,32 @@ TEST_F(PanelStackTest, APanelThatReturnsToTheTopInMidHideIsShownOnceThatHasEnded
     }
 }
 
+TEST_F(PanelStackTest, APanelPushedAgainWhileABulkPopHidesItEndsShown) {
+    PanelController* slow = AddPanel<SlowPanel>("Slow");
+    slow->enableFXTransition = true;
+    struct Case {
+        const char* way;
+        std::function<void()> popThenPush;
+    };
+    for (const auto& [way, popThenPush] : {
+             Case{"all popped, then pushed", [&] { main->PopAllThenPush(slow); }},
+             Case{"popped till one is left, then pushed to the top a frame later",
+                  [&] {
+                      main->PopTillOneLeft();
+                      host->Step();
+                      main->PushPanelToTop(slow);
+                  }},
+         }) {
+        main->PushPanelToTop(a);
+        main->PushPanelToTop(slow);
+        host->Run(1);
+        popThenPush();
+        host->Run(1);
+        EXPECT_EQ(main->TopPanel(), slow) << way;
+        EXPECT_TRUE(slow->IsShowing() && slow->Object().IsActive()) << way;
+        main->PopAllPanels();
+        host->Run(1);
+    }
+}
+
 }  // namespace
