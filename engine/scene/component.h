@@ -21,6 +21,10 @@ public:
     SceneObject& Object() const { return *object; }
     Vec3 Position() const { return object->Position(); }
 
+    /// Non-zero, and shared with no other component or object: objects count up from 1 and
+    /// components down from -1.
+    int InstanceId() const { return instanceId; }
+
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
 
@@ -94,6 +98,7 @@ private:
     SceneObject* object = nullptr;
     ComponentCopier copier = nullptr;
     Life life;
+    int instanceId = 0;
     bool enabled = true;
 };
 

@@ -227,6 +227,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, ComponentCopier c
     if (IsDestroyed()) ThrowEmptyRef();
     component->object = this;
     component->copier = copier;
+    World::Current().Adopt(*component);
     World::Current().Refresh(*components.emplace_back(std::move(component)));
 }
 
@@ -261,7 +262,9 @@ Entity& SceneObject::CopyOf(const SceneObject& root, const Entity& wanted, Scene
 SceneObject& SceneObject::CopyTree() const {
     SceneObject& copy = World::Current().Adopt(std::make_unique<SceneObject>(Key{}, *this));
     for (const auto& component : components) {
-        copy.components.emplace_back(component->copier(*component))->object = &copy;
+        Component& copied = *copy.components.emplace_back(component->copier(*component));
+        copied.object = &copy;
+        World::Current().Adopt(copied);
     }
     for (const SceneObject* child : children) child->CopyTree().Link(&copy, NoScene);
     return copy;

@@ -18,6 +18,7 @@ public:
     static World& Current();
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
+    void Adopt(Component& component) { component.instanceId = --lastComponentId; }
     int LiveCount() const { return static_cast<int>(objects.size()); }
 
     /// Brings the tree's components in line with its active flags.
@@ -75,6 +76,7 @@ private:
     std::vector<Component*> affected;
     int holds = 0;
     int lastInstanceId = 0;
+    int lastComponentId = 0;
 };
 
 }  // namespace engine

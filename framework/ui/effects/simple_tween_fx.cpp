@@ -30,11 +30,15 @@ int SimpleTweenFX::SimulateBubble(SceneObject& target, Vec3 defaultScale, float 
 }
 
 int SimpleTweenFX::SingleHightLight(Image& target, float time, Callback onFinished) {
-    EndEffect(target.Object());
-    Play(target.Object(), time, [image = Ref(target), curve = mFadeInAndOutAnim](float progress) {
-        image->SetAlpha(curve.At(progress));
-    }).WhenDone(std::move(onFinished));
-    return TagOf(target.Object());
+    Tween::KillTagged(TagOf(target));
+    Tween::Progress(target.Object(), time,
+                    [image = Ref(target), curve = mFadeInAndOutAnim](float progress) {
+                        image->SetAlpha(curve.At(progress));
+                    })
+        .InRealTime()
+        .Tagged(TagOf(target))
+        .WhenDone(std::move(onFinished));
+    return TagOf(target);
 }
 
 void SimpleTweenFX::Shake(SceneObject& target, float time, float intensity, Callback onFinished) {
@@ -68,8 +72,10 @@ void SimpleTweenFX::OnStart() {
 }
 
 int SimpleTweenFX::TagOf(const SceneObject& target) const {
-    return target.InstanceId() + Object().InstanceId();
+    return target.InstanceId() + InstanceId();
 }
+
+int SimpleTweenFX::TagOf(const Image& target) const { return target.InstanceId() + InstanceId(); }
 
 Tween SimpleTweenFX::Play(SceneObject& target, float time, std::function<void(float)> apply) const {
     return Tween::Progress(target, time, std::move(apply)).InRealTime().Tagged(TagOf(target));
@@ -93,10 +99,7 @@ void SimpleTweenFX::EndShake(SceneObject& target) {
 
 void SimpleTweenFX::Fade(Image& image, float from, float time, Callback onFinished) const {
     image.SetAlpha(from);
-    FadeTo(image, 1 - from, time)
-        .InRealTime()
-        .Tagged(TagOf(image.Object()))
-        .WhenDone(std::move(onFinished));
+    FadeTo(image, 1 - from, time).InRealTime().Tagged(TagOf(image)).WhenDone(std::move(onFinished));
 }
 
 }  // namespace Zentha::Components

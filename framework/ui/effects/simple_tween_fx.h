@@ -11,7 +11,8 @@
 namespace Zentha::Components {
 
 /// Small effects in real time, one component to a scene. A target has one bubble, highlight or
-/// shake at a time: a new one cuts the old one off, without its callback.
+/// shake at a time: a new one cuts the old one off, without its callback. An object and its image
+/// are two targets, so that a highlight leaves a bubble of the same object alone.
 class SimpleTweenFX : public Component {
 public:
     using Callback = std::function<void()>;
@@ -42,7 +43,7 @@ public:
     /// Jolts the position and the roll, then puts the target back as it was.
     void Shake(SceneObject& target, float time, float intensity, Callback onFinished = {});
 
-    /// A fade cuts nothing off, though any of the effects above cuts it off.
+    /// A fade cuts nothing off, though a highlight of the same image cuts it off.
     void FadeIn(Image& image, float time, Callback onFinished = {});
     void FadeOut(Image& image, float time, Callback onFinished = {});
 
@@ -57,7 +58,9 @@ private:
 
     void OnStart() override;
 
+    /// The object stands for its transform; its image is a target of its own.
     int TagOf(const SceneObject& target) const;
+    int TagOf(const Image& target) const;
     Tween Play(SceneObject& target, float time, std::function<void(float)> apply) const;
     void EndEffect(SceneObject& target);
     void EndShake(SceneObject& target);

@@ -106,6 +106,27 @@ TEST_F(Effects, FadesRunWhilePausedAndAHighlightCutsOneOff) {
     EXPECT_EQ(finished, "out highlight");
 }
 
+TEST_F(Effects, EffectsOnAnObjectAndOnItsImageLeaveEachOtherAlone) {
+    auto& effects = SceneObject::Create().Add<SimpleTweenFX>();
+    Image& image = AddImage(CreateCanvas("Canvas"), "Image", {});
+    SceneObject& target = image.Object();
+    std::string finished;
+    const auto note = [&](const char* what) { return [&finished, what] { finished += what; }; };
+
+    effects.Bubble(target, Vec3(1), 1, note("bubble "));
+    host->Run(0.3);
+    effects.SingleHightLight(image, 0.2f, note("highlight "));
+    host->Run(1);
+    EXPECT_EQ(finished, "highlight bubble ");
+
+    effects.FadeIn(image, 1, note("fade"));
+    host->Run(0.3);
+    effects.Bubble(target, Vec3(1), 0.2f, {});
+    host->Run(1);
+    EXPECT_EQ(finished, "highlight bubble fade");
+    EXPECT_EQ(image.color.a, 1);
+}
+
 TEST_F(Effects, AParticleEffectHidesWithItsLastParticleAndPlaysAgain) {
     SceneObject& object = SceneObject::Create();
     auto& effect = object.Add<FX_ParticleComponent>();
