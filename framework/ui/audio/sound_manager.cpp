@@ -28,6 +28,7 @@ void SoundManager::SetIsEnableMusic(bool value) {
 
 void SoundManager::SetIsEnableBGM(bool value) {
     enableBgMusic = value;
+    if (!BackgroundSoundSource) return;
     if (enableBgMusic && enableMusic) {
         BackgroundSoundSource->Play();
     } else {
@@ -56,6 +57,7 @@ void SoundManager::playSuggestion(int index) {
 }
 
 void SoundManager::PauseBackgroundSound(bool isPause) {
+    if (!BackgroundSoundSource) return;
     if (isPause) {
         BackgroundSoundSource->Pause();
     } else {
@@ -104,7 +106,9 @@ SoundClipPtr SoundManager::GetGameplayAudioClipByID(int id) const {
 
 bool SoundManager::PlayOn(const Ref<SoundSource>& channel, const SoundClipPtr& clip) const {
     if (!enableMusic || !clip) return false;
-    channel->SetClip(clip);
-    channel->Play();
+    if (channel) {
+        channel->SetClip(clip);
+        channel->Play();
+    }
     return true;
 }

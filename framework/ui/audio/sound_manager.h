@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 /// Five channels, each with its own list of clips. A new sound on a channel cuts the previous one;
-/// a name or position that matches nothing plays nothing.
+/// a name or position that matches nothing plays nothing, and so does a channel that is not set.
 class SoundManager : public Component {
 public:
     /// The one created last.
@@ -53,7 +53,8 @@ public:
 private:
     void OnCreate() override { instance = this; }
 
-    /// Whether the clip was started.
+    /// False when music is off or there is no clip. A channel that is not set plays nothing but
+    /// still counts, so that no other channel is tried in its place.
     bool PlayOn(const Ref<SoundSource>& channel, const SoundClipPtr& clip) const;
 
     bool enableBgMusic = true;

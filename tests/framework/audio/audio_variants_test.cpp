@@ -75,4 +75,32 @@ TEST_F(AudioVariants, TheSoundManagerFallsBackOnTheOtherListAndRestartsOnlyTheBa
     EXPECT_FALSE(sounds.GameplaySoundSource->IsPlaying());
 }
 
+TEST_F(AudioVariants, ASoundManagerWithOnlySomeChannelsTakesEveryCall) {
+    auto& sounds = SceneObject::Create().Add<SoundManager>();
+    sounds.ParralaxEffect = sounds.Object().Add<SoundSource>();
+    const SoundClipPtr clip = SoundClip::Load("ready");
+    for (auto* list : {&sounds.listSpeechSnd, &sounds.listBackgroundSnd, &sounds.listEffectSnd,
+                       &sounds.listSuggestionSnd, &sounds.listParralaxEffect}) {
+        *list = {clip};
+    }
+
+    EXPECT_NO_THROW({
+        sounds.SetIsEnableBGM(false);
+        sounds.SetIsEnableBGM(true);
+        sounds.PauseBackgroundSound(true);
+        sounds.PauseBackgroundSound(false);
+        sounds.PlaySpeechSound("ready");
+        sounds.playSpeechSound(0);
+        sounds.PlayBackgroundSound("ready");
+        sounds.PlayEffectSound("ready");
+        sounds.PlayGameplaySound("ready");
+        sounds.playSuggestion(0);
+        sounds.SetIsEnableMusic(false);
+        sounds.SetIsEnableMusic(true);
+    });
+    EXPECT_FALSE(sounds.ParralaxEffect->IsPlaying());
+    sounds.playParralaxEffect("ready");
+    EXPECT_TRUE(sounds.ParralaxEffect->IsPlaying());
+}
+
 }  // namespace
