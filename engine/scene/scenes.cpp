@@ -69,11 +69,19 @@ int Scenes::Register(std::string name, std::function<void()> builder) {
 }
 
 int Scenes::IndexOf(std::string_view name) {
+    const std::optional<int> index = Find(name);
+    if (!index) throw Error("There is no scene named \"{}\".", name);
+    return *index;
+}
+
+std::optional<int> Scenes::Find(std::string_view name) {
     const auto& scenes = EngineLocal<Catalogue>().scenes;
     const auto scene = std::ranges::find(scenes, name, &Scene::name);
-    if (scene == scenes.end()) throw Error("There is no scene named \"{}\".", name);
+    if (scene == scenes.end()) return std::nullopt;
     return static_cast<int>(scene - scenes.begin());
 }
+
+int Scenes::Count() { return static_cast<int>(EngineLocal<Catalogue>().scenes.size()); }
 
 void Scenes::Load(int index, LoadMode mode) {
     Queue(index, SceneLoad::ReadyProgress, [=] { Build(index, mode); });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ namespace Scenes {
 int Register(std::string name, std::function<void()> builder);
 
 int IndexOf(std::string_view name);
+/// The same, but none for a name that no scene has.
+std::optional<int> Find(std::string_view name);
+/// How many scenes are registered; their indexes run from 0 to one less.
+int Count();
 
 /// Loads before the next frame's callbacks, or at once when called between frames. Like every
 /// request, it first waits for those made earlier.

@@ -27,6 +27,11 @@ struct Listener {
 
 LoadMode ModeOf(bool isAdditive) { return isAdditive ? LoadMode::Beside : LoadMode::Replace; }
 
+/// Also for an index that no scene has.
+bool IsLoaded(int index) {
+    return index >= 0 && index < Scenes::Count() && Scenes::IsLoaded(index);
+}
+
 Routine IEProcessOperation(std::shared_ptr<SceneLoad> operation, bool autoActive, Listener listener,
                            float fixedLoadTime) {
     listener.Report(0);
@@ -76,13 +81,14 @@ void LoadScene(std::string_view scene, bool isAdditive) {
 
 std::shared_ptr<SceneLoad> UnloadScene(std::string_view scene, ProgressCallback onProgress,
                                        std::function<void()> onCompleted) {
-    return UnloadScene(Scenes::IndexOf(scene), std::move(onProgress), std::move(onCompleted));
+    return UnloadScene(Scenes::Find(scene).value_or(-1), std::move(onProgress),
+                       std::move(onCompleted));
 }
 
 std::shared_ptr<SceneLoad> UnloadScene(int sceneIndex, ProgressCallback onProgress,
                                        std::function<void()> onCompleted) {
     const Listener listener{std::move(onProgress), std::move(onCompleted)};
-    if (!Scenes::IsLoaded(sceneIndex)) {
+    if (!IsLoaded(sceneIndex)) {
         listener.Complete();
         return nullptr;
     }

@@ -22,6 +22,7 @@ std::shared_ptr<SceneLoad> LoadScene(std::string_view scene, bool isAdditive, bo
 /// Loads at once, unless the scene is loaded already.
 void LoadScene(std::string_view scene, bool isAdditive);
 
+/// A scene that does not exist is not loaded either, so it is nothing to do.
 std::shared_ptr<SceneLoad> UnloadScene(std::string_view scene, ProgressCallback onProgress,
                                        std::function<void()> onCompleted);
 std::shared_ptr<SceneLoad> UnloadScene(int sceneIndex, ProgressCallback onProgress,

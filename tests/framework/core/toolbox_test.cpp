@@ -118,6 +118,30 @@ TEST_F(Toolbox, ASceneWaitsForItsCallerToShowItAndTakesItsObjectsAlongWhenUnload
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(Toolbox, UnloadingASceneThatIsNotLoadedCompletesAtOnceWhetherItIsKnownOrNot) {
+    Scenes::Register("Cave", [] {});
+    using Unload = std::function<std::shared_ptr<SceneLoad>(SceneLoader::ProgressCallback,
+                                                            std::function<void()>)>;
+    struct Case {
+        const char* scene;
+        Unload unload;
+    };
+    for (const auto& [scene, unload] : {
+             Case{"Cave", [](auto p, auto c) { return SceneLoader::UnloadScene("Cave", p, c); }},
+             Case{"Nowhere",
+                  [](auto p, auto c) { return SceneLoader::UnloadScene("Nowhere", p, c); }},
+             Case{"7", [](auto p, auto c) { return SceneLoader::UnloadScene(7, p, c); }},
+             Case{"-1", [](auto p, auto c) { return SceneLoader::UnloadScene(-1, p, c); }},
+         }) {
+        std::vector<float> progress;
+        int completions = 0;
+        EXPECT_FALSE(unload([&](float p) { progress.push_back(p); }, [&] { ++completions; }))
+            << scene;
+        EXPECT_EQ(progress, std::vector{1.0f}) << scene;
+        EXPECT_EQ(completions, 1) << scene;
+    }
+}
+
 TEST_F(Toolbox, TheShownFrameTimeClosesATenthOfTheGapEachFrame) {
     const DisplayFPS& display = SceneObject::Create().Add<DisplayFPS>();
     host->Step(2);
