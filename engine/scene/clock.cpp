@@ -18,7 +18,8 @@ void Clock::SetCalendar(CalendarTime time) { state.calendarAtStart = time - Sinc
 void Clock::Advance(double realSeconds) {
     ++state.frame;
     state.realNow += realSeconds;
-    state.realDelta = std::min(static_cast<float>(realSeconds), LongestFrame);
+    state.realDeltaUncapped = static_cast<float>(realSeconds);
+    state.realDelta = std::min(state.realDeltaUncapped, LongestFrame);
     state.delta = IsHeld() ? 0 : state.realDelta * state.scale;
     state.now += state.delta;
 }

@@ -18,6 +18,8 @@ public:
     /// This frame's scaled time; `FixedStep` during a fixed step.
     static float Delta() { return state.delta; }
     static float RealDelta() { return state.realDelta; }
+    /// This frame's time on the real clock, a stall counted in full: for countdowns of real time.
+    static float RealDeltaUncapped() { return state.realDeltaUncapped; }
 
     /// Scaled time since the engine began.
     static double Now() { return state.now; }
@@ -44,7 +46,7 @@ private:
     friend class Engine;
 
     struct State {
-        float delta, realDelta, scale;
+        float delta, realDelta, realDeltaUncapped, scale;
         double now, realNow;
         std::int64_t frame;
         int holds;

@@ -70,7 +70,7 @@ void CoroutineMediator::StepClients() {
     while (!steppedClients.empty()) {
         const std::shared_ptr<IUpdate> client = std::move(steppedClients.back());
         steppedClients.pop_back();
-        if (std::ranges::count(clients, client) > 0) client->Update(Clock::RealDelta());
+        if (std::ranges::count(clients, client) > 0) client->Update(Clock::RealDeltaUncapped());
     }
 }
 

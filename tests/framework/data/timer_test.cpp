@@ -127,6 +127,24 @@ TEST_F(Timers, ACounterCallsOnceAtItsEndEvenAfterARestart) {
     EXPECT_THAT(calls, ElementsAre(DoubleNear(0, 0.05), 2));
 }
 
+TEST_F(Timers, LongFramesCountInFullTowardsTicksAndRealTimeCounters) {
+    const auto frame = [](double seconds) { Engine::Current().Step(seconds); };
+    auto task = std::make_shared<TimerTask>(1, /*onlineOnly=*/true);
+    task->Start(5);
+    std::vector<std::int64_t> remain;
+    for (int i = 0; i < 5; ++i) {
+        frame(0.4);
+        remain.push_back(task->RemainSeconds());
+    }
+    EXPECT_THAT(remain, ElementsAre(5, 5, 4, 4, 3)) << "the 0.2 s over a tick is kept";
+
+    int ends = 0;
+    data->counter->SetListener([&](double) { ++ends; });
+    data->counter->Start(2);
+    frame(3);
+    EXPECT_EQ(ends, 1);
+}
+
 class TimersOnline : public Timers {
 protected:
     /// Answers the first request with `first`, and all later ones with `later`.
