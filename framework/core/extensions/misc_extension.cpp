@@ -19,12 +19,18 @@ bool ContinuesWord(char c) { return IsLetter(c) || c == '\'' || (c >= '0' && c <
 }  // namespace
 
 std::string ToSentenceCase(std::string_view text) {
-    std::string result(text);
-    char lastMark = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool opens = i == 0 || (lastMark == '.' && IsBlank(text[i - 1]));
-        result[i] = opens ? Upper(text[i]) : Lower(text[i]);
-        if (!IsBlank(text[i])) lastMark = text[i];
+    std::string result(text.size(), ' ');
+    std::ranges::transform(text, result.begin(), Lower);
+    if (!result.empty()) result[0] = Upper(result[0]);
+    // A full stop, white space and the character after it: that character is taken with them, so
+    // a full stop in its place opens no sentence of its own.
+    for (std::size_t stop = 0; stop < result.size(); ++stop) {
+        if (result[stop] != '.') continue;
+        std::size_t next = stop + 1;
+        while (next < result.size() && IsBlank(result[next])) ++next;
+        if (next == stop + 1 || next == result.size()) continue;
+        result[next] = Upper(result[next]);
+        stop = next;
     }
     return result;
 }

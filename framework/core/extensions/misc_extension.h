@@ -14,7 +14,8 @@ void Raise(const Callback& callback, Args&&... args) {
     if (callback) callback(std::forward<Args>(args)...);
 }
 
-/// Lower case, but for the first letter and each one that follows a full stop and white space.
+/// Lower case, but for the first letter and the character after each full stop and its white
+/// space. A full stop in that place opens no sentence: ". . x" stays as it is.
 std::string ToSentenceCase(std::string_view text);
 
 /// A capital at the start of each word. A word all in capitals is left as it is.

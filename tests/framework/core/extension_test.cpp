@@ -55,4 +55,16 @@ TEST(LetterCase, SentencesAndWordsGetTheirCapitals) {
     EXPECT_EQ(MiscExtension::ToCapitalizeEachWord("the kING's HP-bar"), "The King's HP-Bar");
 }
 
+TEST(LetterCase, AFullStopRightAfterAnotherStartsNoSentence) {
+    struct Case {
+        const char* text;
+        const char* sentences;
+    };
+    for (auto [text, sentences] :
+         {Case{". . x", ". . x"}, Case{"a. . b", "A. . b"},
+          Case{"HELLO.  WORLD. again", "Hello.  World. Again"}, Case{"end. ", "End. "}}) {
+        EXPECT_EQ(MiscExtension::ToSentenceCase(text), sentences) << text;
+    }
+}
+
 }  // namespace
