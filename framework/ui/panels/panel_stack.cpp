@@ -170,7 +170,8 @@ void PanelStack::RevealTop() {
 }
 
 void PanelStack::RevealIfTop(const Ref<PanelController>& hidden) {
-    if (hidden == TopPanel()) RevealTop();
+    PanelStack* stack = hidden && hidden->mParentPanel ? hidden->mParentPanel.Get() : this;
+    if (hidden == stack->TopPanel()) stack->RevealTop();
 }
 
 void PanelStack::TellHidden(const Ref<PanelController>& panel) {

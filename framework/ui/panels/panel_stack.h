@@ -112,7 +112,8 @@ private:
     void Replace(Ref<PanelController> old, Ref<PanelController> panel, bool keepOld);
     void RevealTop();
 
-    /// A panel that came back to the top during its hide could not be shown then.
+    /// A panel that came back to the top during its hide could not be shown then. It may have been
+    /// pushed on another stack meanwhile.
     void RevealIfTop(const Ref<PanelController>& hidden);
 
     void TellHidden(const Ref<PanelController>& panel);

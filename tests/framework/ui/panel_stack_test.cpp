@@ -223,7 +223,7 @@ TEST_F(PanelStackTest, APanelThatReturnsToTheTopInMidHideIsShownOnceThatHasEnded
     }
 }
 
-TEST_F(PanelStackTest, APanelPushedAgainWhileABulkPopHidesItEndsShown) {
+TEST_F(PanelStackTest, APanelPushedAgainWhileAPopStillHidesItEndsShown) {
     PanelController* slow = AddPanel<SlowPanel>("Slow");
     slow->enableFXTransition = true;
     struct Case {
@@ -238,13 +238,18 @@ TEST_F(PanelStackTest, APanelPushedAgainWhileABulkPopHidesItEndsShown) {
                       host->Step();
                       main->PushPanelToTop(slow);
                   }},
+             Case{"popped, then pushed on the panel under it",
+                  [&] {
+                      main->PopPanel();
+                      a->PushPanelToTop(slow);
+                  }},
          }) {
         main->PushPanelToTop(a);
         main->PushPanelToTop(slow);
         host->Run(1);
         popThenPush();
         host->Run(1);
-        EXPECT_EQ(main->TopPanel(), slow) << way;
+        EXPECT_EQ(slow->mParentPanel->TopPanel(), slow) << way;
         EXPECT_TRUE(slow->IsShowing() && slow->Object().IsActive()) << way;
         main->PopAllPanels();
         host->Run(1);
